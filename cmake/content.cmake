@@ -1,0 +1,11 @@
+# The programs look for "assets" and "fonts" beside themselves, then under ../share/strandix.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
+install(DIRECTORY assets DESTINATION share/strandix)
+
+foreach(weight Medium Bold)
+    find_file(QUICKSAND_${weight} Quicksand-${weight}.ttf REQUIRED
+              PATHS /usr/share/fonts /usr/local/share/fonts
+              PATH_SUFFIXES truetype/quicksand quicksand TTF)
+    configure_file(${QUICKSAND_${weight}} ${PROJECT_BINARY_DIR}/fonts/Quicksand-${weight}.ttf COPYONLY)
+endforeach()
+install(DIRECTORY ${PROJECT_BINARY_DIR}/fonts DESTINATION share/strandix)
