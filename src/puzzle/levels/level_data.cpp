@@ -1,0 +1,16 @@
+#include "puzzle/levels/level_data.h"
+
+#include <algorithm>
+
+namespace strandix {
+
+const NodeData* LevelData::FindNode(int index) const {
+    const auto found = std::ranges::find(nodes, index, &NodeData::nodeIndex);
+    return found == nodes.end() ? nullptr : &*found;
+}
+
+const LineData* LevelData::FindLine(int, int) const {
+    return nullptr;
+}
+
+}  // namespace strandix
