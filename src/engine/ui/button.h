@@ -1,0 +1,27 @@
+// A control that is clicked.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/control.h"
+
+namespace strandix {
+
+class Button : public Control {
+public:
+    Event<> clicked;
+    // A child that dips while the button is held and bounces back. The button owns its scale.
+    Ref<SceneObject> face;
+
+protected:
+    void OnPress(Vector2 point) override;
+    void OnClick() override { clicked.Raise(); }
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    void Dip(bool dipped);
+
+    bool m_Dipped = false;
+};
+
+}  // namespace strandix
