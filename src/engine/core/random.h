@@ -22,7 +22,7 @@ private:
     std::uint64_t m_State;
 };
 
-class Random : Service<Random> {
+class Random : public Service<Random> {
 public:
     explicit Random(std::uint64_t seed);
 

@@ -18,7 +18,7 @@ class IRasteriser;
 class Typesetter;
 struct Sprite;
 
-class Graphics : Service<Graphics> {
+class Graphics : public Service<Graphics> {
 public:
     // The sorting layers go from back to front.
     Graphics(IGraphicsDevice& device, IRasteriser& rasteriser, std::vector<std::string> sortingLayers);

@@ -17,7 +17,7 @@
 
 namespace strandix {
 
-class Scene : Service<Scene> {
+class Scene : public Service<Scene> {
 public:
     Scene();
     ~Scene();

@@ -7,7 +7,7 @@
 
 namespace strandix {
 
-class Application : Service<Application> {
+class Application : public Service<Application> {
 public:
     static int TargetFrameRate() { return Self().m_TargetFrameRate; }
     static void SetTargetFrameRate(int framesPerSecond) { Self().m_TargetFrameRate = framesPerSecond; }

@@ -6,7 +6,7 @@
 
 namespace strandix {
 
-class Haptics : Service<Haptics> {
+class Haptics : public Service<Haptics> {
 public:
     explicit Haptics(IHapticsDevice& device) : m_Device(device) {}
 

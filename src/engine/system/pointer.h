@@ -18,7 +18,7 @@ struct PointerState {
     bool cancelled = false;
 };
 
-class Pointer : Service<Pointer> {
+class Pointer : public Service<Pointer> {
 public:
     static Vector2 Position() { return Self().m_Position; }
     static bool WentDown() { return Self().m_Down && !Self().m_WasDown; }

@@ -9,7 +9,7 @@
 
 namespace strandix {
 
-class Preferences : Service<Preferences> {
+class Preferences : public Service<Preferences> {
 public:
     explicit Preferences(IPreferenceStore& store);
 

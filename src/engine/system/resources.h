@@ -18,7 +18,7 @@ namespace strandix {
 struct AudioClip;
 struct Sprite;
 
-class Resources : Service<Resources> {
+class Resources : public Service<Resources> {
 public:
     // The folders are searched in order.
     explicit Resources(std::vector<std::filesystem::path> folders);

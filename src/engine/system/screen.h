@@ -18,7 +18,7 @@ struct ScreenMetrics {
     } insets;
 };
 
-class Screen : Service<Screen> {
+class Screen : public Service<Screen> {
 public:
     static constexpr Vector2 kMinViewSize{9, 16};
     // A window of any size stands for a phone 360 density-independent points across.

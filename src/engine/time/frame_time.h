@@ -8,7 +8,7 @@
 
 namespace strandix {
 
-class Time : Service<Time> {
+class Time : public Service<Time> {
 public:
     static constexpr float kFixedStep = 0.02f;
     // Frame times are rounded floats. This much slack lets 18 frames of 1/60 s count as 0.3 s.

@@ -12,7 +12,7 @@ namespace strandix {
 
 class ITaskRunner;
 
-class Worker : Service<Worker> {
+class Worker : public Service<Worker> {
 public:
     explicit Worker(ITaskRunner& runner) : m_Runner(runner) {}
 

@@ -9,7 +9,7 @@
 
 namespace strandix {
 
-class UIInput : Service<UIInput> {
+class UIInput : public Service<UIInput> {
 public:
     // What would take a press at this pixel, or null.
     static PointerBlocker* TargetAt(Vector2 pixel);
