@@ -22,6 +22,8 @@ struct NodeData {
     Vector2 stackPosition{0};
     // The dots that come out one by one, first entry first, whenever the node is left empty.
     std::vector<DotColor> stackColors;
+
+    bool operator==(const NodeData&) const = default;
 };
 
 // A record whose two ends are equal is a rotating line, and that node its pivot.
@@ -34,6 +36,7 @@ struct LineData {
     std::vector<int> connections;
 
     bool IsRotating() const { return nodeIndex1 == nodeIndex2; }
+    bool operator==(const LineData&) const = default;
 };
 
 struct LevelData {
@@ -48,6 +51,8 @@ struct LevelData {
     const NodeData* FindNode(int index) const;
     // Always null: which nodes a line joins changes during play, so only the board can tell.
     const LineData* FindLine(int nodeIndex1, int nodeIndex2) const;
+
+    bool operator==(const LevelData&) const = default;
 };
 
 }  // namespace strandix
