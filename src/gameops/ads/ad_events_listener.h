@@ -19,7 +19,7 @@ public:
     virtual void OnBannerAdClicked(const std::string& adPlacement, const std::string& adUnitId,
                                    const std::string& adNetwork) = 0;
     virtual void OnBannerAdPaid(const std::string& adPlacement, const std::string& adUnitId,
-                                const std::string& adNetwork, std int64_t value,
+                                const std::string& adNetwork, std::int64_t value,
                                 const std::string& currencyCode, int precision) = 0;
 
     virtual void OnInterstitialAdStartLoading(const std::string& adUnitId) = 0;
@@ -35,7 +35,7 @@ public:
     virtual void OnInterstitialAdClicked(const std::string& placemendId, const std::string& adUnitId,
                                          const std::string& adNetwork, VideoAdType adType) = 0;
     virtual void OnInterstitialAdPaid(const std::string& placemendId, const std::string& adUnitId,
-                                      const std::string& adNetwork, std int64_t value,
+                                      const std::string& adNetwork, std::int64_t value,
                                       const std::string& currencyCode, int precision) = 0;
 
     virtual void OnRewardedAdStartLoading(const std::string& adUnitId) = 0;
@@ -49,7 +49,7 @@ public:
     virtual void OnRewardedAdFailedToShow(const std::string& placemendId, const std::string& adUnitId,
                                           const std::string& adNetwork) = 0;
     virtual void OnRewardedAdPaid(const std::string& adPlacement, const std::string& adUnitId,
-                                  const std::string& adNetwork, std int64_t value,
+                                  const std::string& adNetwork, std::int64_t value,
                                   const std::string& currencyCode, int precision) = 0;
 
     virtual void OnLogAdRevenue(double revenue, const std::string& networkName, const std::string& adUnitId,
