@@ -8,12 +8,14 @@ namespace strandix {
 
 class Camera;
 
-// Centred on its object. It is hit only while it is enabled and shown.
+// It is hit only while it is enabled and shown.
 class BoxCollider : public Component {
 public:
     explicit BoxCollider(Vector2 size = Vector2(1)) : size(size) {}
 
     Vector2 size;
+    // Relative to its object.
+    Vector2 centre{0};
 };
 
 // The collider under a pixel, or null. Of several, the one whose middle is nearest, and among equals the one
