@@ -4,11 +4,10 @@
 // One class in several files: max_ad_manager.cpp (start-up, units, revenue), _loading, _showing and _banner.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "gameops/ads/ad_manager.h"
@@ -170,23 +169,27 @@ private:
     void StartSdk(MAXAdSettings settings);
     void HandOverTestDevices();
     VideoAdInfo* ConfigureUnit(const std::string& adUnitId, VideoAdType adType);
+    bool RefuseIfTaken(const std::string& adUnitId) const;
     VideoAdInfo& FindOrAddUnit(const std::string& adUnitId, AdFormat format);
     VideoAdInfo* FindUnit(const std::string& adUnitId) const;
     VideoAdType GetInterAdType(const std::string& adUnitId) const;
 
-    void Request(VideoAdInfo* unit, bool autoRetry);
-    void Request(VideoAdInfo& unit, bool autoRetry, std::string_view subject);
+    void RequestUnit(VideoAdInfo* unit, bool autoRetry);
     void ReloadMuted(VideoAdInfo* unit);
     void StartLoad(VideoAdInfo& unit, float delay = 0);
     Routine Load(VideoAdInfo* unit, float delay);
 
     void Show(VideoAdInfo* unit, std::string& placementField, ShowRequest request);
-    Routine CheckSoundSwitch(std::function<void(bool muted)> answer);
+    bool RefuseIfPlaying(const VideoAdInfo& unit) const;
     void Play(VideoAdInfo& unit, const std::string& placement, bool muted, AdClosedCallback onClosed);
 
     Routine CreateBanner();
     void CreateBannerView();
     void CreateScaledDownBannerView(Vector2 size, float maxHeight);
+    void CreateBannerViewAt(float left, Vector2 size);
+    void MarkBannerIfAdaptive();
+    bool IsBannerPadded() const;
+    Vector2 BannerSize() const;
     void SetBannerWidth(float width);
     void RecreateBanner();
     void OnBannerLoaded(const AdInfo& ad);
@@ -202,7 +205,7 @@ private:
 
     std::string _bannerAdId;
     // The id under which the present view was created, which new settings may have replaced since.
-    std::string _bannerViewId;
+    std::optional<std::string> _bannerViewId;
     std::string _bannerAdPlacement = kNoPlacement;
     RoutineHandle _requestBannerCoroutine;
     Event<> _onBannerDidUpdateConfigs;
