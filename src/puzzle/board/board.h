@@ -128,11 +128,9 @@ private:
     // board_dots.cpp
     Dot* CloneDot();
     void PutInPlay(Dot& dot, const NodeRuntime& node);
-    Dot* InternalAttachDot(DotColor dotColor, const NodeRuntime& relatedNode);
+    Dot* InternalAttachDot(DotColor dotColor, const NodeRuntime& releatedNode);
     bool CheckStackAtNode(NodeRuntime* node);
-    void RefillIfEmpty(int nodeIndex);
     void Land(Dot& dot);
-    void SpreadDots();
     void DestroyDotsOutOfPlay();
 
     // board_input.cpp
@@ -181,6 +179,7 @@ private:
     void AbsorbSidesAndSplit(Collection& collection);
     void ScheduleCollectEffect(const Collection& collection);
     void EndCollection(std::shared_ptr<Collection> collection);
+    void Discard(Dot& dot);
 
     // board_outcome.cpp
     void InternalCheckBoardCondition();
