@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,12 +76,19 @@ struct WeightedMesh {
     std::vector<std::uint16_t> triangles;
 };
 
-// What a skin shows in one slot: a sprite stretched over a mesh, or else a sprite or a caption that rides on
-// the slot's bone.
+class Bone;
+class Painter;
+
+// Draws a sprite in a shape that it works out from the posed bones, in the space of its slot's bone.
+using PartShape = std::function<void(Painter&, const Sprite&, std::span<const Bone>)>;
+
+// What a skin shows in one slot: a sprite stretched over a mesh or a shape, or else a sprite or a caption
+// that rides on the slot's bone.
 struct SkinPart {
     int slot = 0;
     const Sprite* sprite = nullptr;
     std::shared_ptr<const WeightedMesh> mesh;
+    PartShape shape;
     Color color;
     std::string caption;
     TextStyle captionStyle;

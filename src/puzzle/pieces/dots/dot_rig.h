@@ -17,6 +17,9 @@ inline constexpr std::string_view kStand = "stand";
 inline constexpr std::string_view kCollect = "match_3";
 inline constexpr std::string_view kSplit = "change_color_center";
 
+// How the names of the two-coloured skins begin.
+inline constexpr std::string_view kPairSkins = "Double/";
+
 // For one colour or more. A pair without a skin of its own wears its first colour's, and no colour is grey.
 std::string SkinName(std::span<const DotColor> colors);
 

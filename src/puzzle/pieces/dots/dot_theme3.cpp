@@ -102,8 +102,10 @@ void DotTheme3::ApplyDotSkin(const std::vector<DotColor>& colors) {
     if (colors.empty()) return;
 
     Skeleton& skeleton = m_SkeletonAnimation->GetSkeleton();
+    const std::string name = DotRig::SkinName(colors);
+    m_WearsPair = name.starts_with(DotRig::kPairSkins);
     Skin skin{.name = "dot_spine"};
-    if (const Skin* parts = skeleton.Data().FindSkin(DotRig::SkinName(colors))) skin.AddSkin(*parts);
+    if (const Skin* parts = skeleton.Data().FindSkin(name)) skin.AddSkin(*parts);
     skeleton.SetSkin(std::move(skin));
     skeleton.SetSlotsToSetupPose();
 }
@@ -228,6 +230,8 @@ void DotTheme3::Split() {
     m_SkeletonAnimation->GetSkeleton().SetToSetupPose();
     OrderSortingOrder(kResolvingOrder);
     m_SkeletonAnimation->Track().Play(DotRig::kSplit, Playback::Once);
+    // A dot that came out of the split lives on. The pair has burst, and must not show again.
+    if (!m_WearsPair) m_SkeletonAnimation->Track().Queue(DotRig::kIdle, Playback::Loop);
 }
 
 void DotTheme3::ShareNode(int place, int dotCount) {

@@ -85,6 +85,7 @@ private:
     Routine AwaitMerge(Vector3 targetPosition, Vector3 startPosition, Vector3 endPosition);
 
     std::map<std::string_view, SpineMovePoint> m_SpinePoints;
+    bool m_WearsPair = false;
     Tween m_Travel;
     // Empty unless presses are refused for the sake of Appear.
     RoutineHandle m_Appearing;

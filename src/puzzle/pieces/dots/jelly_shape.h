@@ -1,0 +1,58 @@
+// The outline of a stretched dot: a round body and a round head, joined by a strand that thins as it grows.
+//
+// The bones say only where the head is. The outline is the envelope of a circle that slides from the body to
+// the head while its radius changes smoothly, so it has no corner whichever bones are pulled, and however
+// they cross. Each point wears the part of the round picture that faces the same way, which keeps the light
+// coming from one side and the edge sharp.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/graphics/painter.h"
+
+namespace strandix {
+
+class JellyShape {
+public:
+    // Of the dot at rest, and of the disc in its pictures.
+    static constexpr float kRadius = 0.45f;
+
+    struct Circle {
+        Vector2 centre;
+        float radius;
+    };
+    // A point of the outline lies on its circle, in the direction of its normal.
+    struct Contact {
+        Circle circle;
+        Vector2 normal;
+    };
+
+    explicit JellyShape(Vector2 pull);
+
+    // Counterclockwise from the tip, and round to it again as `index` reaches kContactCount.
+    Contact ContactAt(int index) const;
+
+    void DrawSkin(Painter& painter, const Sprite& sprite) const;
+    // For what floats in the body, or shines on it and on the head: these shrink, but never smear.
+    void DrawInBody(Painter& painter, const Sprite& sprite) const;
+    void DrawOnBodyAndHead(Painter& painter, const Sprite& sprite) const;
+
+    static constexpr int kHeadSteps = 8;
+    static constexpr int kStrandSteps = 20;
+    static constexpr int kBodySteps = 10;
+    static constexpr int kContactCount = 2 * (kHeadSteps + kStrandSteps + kBodySteps);
+
+private:
+    // `along` runs from 0 at the body to 1 at the head.
+    Circle CircleAt(float along) const;
+    float FacingAt(float along) const;
+
+    Vector2 m_Axis;
+    float m_Length;
+    float m_BodyRadius;
+    float m_HeadRadius;
+    // How fast the radius changes with distance, leaving the body and reaching the head.
+    float m_BodySlope;
+    float m_HeadSlope;
+};
+
+}  // namespace strandix

@@ -1,0 +1,300 @@
+// The seven particle effects. Each is over before the delay after which its player gives it back.
+#include <algorithm>
+#include <string>
+
+#include "common/look/palette.h"
+#include "common/look/sorting_layers.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/trail_renderer.h"
+#include "engine/scene/scene.h"
+#include "puzzle/pieces/effects/pooled_particle.h"
+#include "puzzle/pieces/templates/piece_art.h"
+#include "puzzle/pieces/templates/piece_builders.h"
+
+namespace strandix {
+namespace {
+
+using Emitters = std::vector<Emitter>;
+using Palette::Gold;
+
+constexpr Color kWhite = Color::White();
+constexpr Color kCream = Color::Hex(0xFFF1C8);
+constexpr Color kAqua = Color::Hex(0x7FE9FF);
+constexpr Color kLilac = Color::Hex(0xB9A8FF);
+
+const Curve kTwinkle{{0, 0.2f}, {0.15f, 1, Ease::OutQuad}, {0.45f, 0.6f}, {0.62f, 0.85f}, {1, 0}};
+const Curve kShrink{{0, 1}, {1, 0, Ease::InQuad}};
+const Curve kFadeLate{{0, 1}, {1, 0, Ease::InQuad}};
+const Curve kFadeInAndOut{{0, 0}, {0.3f, 1}, {0.8f, 1}, {1, 0}};
+
+Emitter Flash(Color color, float size, float lifetime, float delay = 0) {
+    return {.sprite = PieceArt("Effects/glow"),
+            .colors = {color},
+            .delay = delay,
+            .burst = 1,
+            .lifetime = lifetime,
+            .size = size,
+            .sizeOverLife = {{0, 0.6f}, {0.3f, 1, Ease::OutQuad}},
+            .alphaOverLife = {{0, 1}, {1, 0, Ease::OutQuad}}};
+}
+
+// A ring that grows, or closes, from one width to another.
+Emitter Wave(Color color, float from, float to, float lifetime, float delay = 0) {
+    constexpr float kWidestSmallRing = 3.5f;
+    return {.sprite = PieceArt(std::max(from, to) > kWidestSmallRing ? "Effects/wide_ring" : "Effects/ring"),
+            .colors = {color},
+            .delay = delay,
+            .burst = 1,
+            .lifetime = lifetime,
+            .sizeOverLife = {{0, from}, {1, to, to > from ? Ease::OutCirc : Ease::InQuad}},
+            .alphaOverLife = to > from ? Curve{{0, 1}, {1, 0}} : kFadeInAndOut};
+}
+
+Emitter Rays(Color color, int count, Between speed, float length, float delay = 0) {
+    return {.sprite = PieceArt("Effects/streak"),
+            .colors = {color},
+            .delay = delay,
+            .burst = count,
+            .lifetime = {0.3f, 0.42f},
+            .evenly = true,
+            .radius = 0.45f,
+            .speed = speed,
+            .drag = 6,
+            .size = length,
+            .facesTravel = true,
+            .sizeOverLife = kShrink,
+            .alphaOverLife = 1};
+}
+
+// Gold sparks whirl round a pivot.
+Emitters RotateSignal() {
+    return {Wave(Gold.Faded(0.7f), 1, 2, 0.55f),
+            {.sprite = PieceArt("Effects/sparkle"),
+             .colors = {Gold, kCream},
+             .burst = 6,
+             .lifetime = 0.7f,
+             .evenly = true,
+             .radius = 0.6f,
+             .speed = 0.4f,
+             .orbit = -280,
+             .size = 0.34f,
+             .sizeOverLife = kTwinkle,
+             .alphaOverLife = 1}};
+}
+
+// A firework, round the drops that the dot itself flings.
+Emitters DotExplode() {
+    return {Flash(kCream.Faded(0.8f), 3, 0.35f),
+            Wave(kWhite, 1.1f, 3.1f, 0.45f),
+            Rays(kCream, 12, {6, 9}, 0.7f),
+            {.sprite = PieceArt("Effects/sparkle"),
+             .colors = {Gold, kCream, kWhite},
+             .burst = 14,
+             .lifetime = {0.55f, 0.9f},
+             .radius = {0.2f, 0.5f},
+             .speed = {2, 6},
+             .drag = 4,
+             .gravity = {0, -2.2f},
+             .size = {0.24f, 0.46f},
+             .spin = {-120, 120},
+             .sizeOverLife = kTwinkle,
+             .alphaOverLife = 1},
+            {.sprite = PieceArt("Effects/bead"),
+             .colors = {Gold, kCream},
+             .burst = 16,
+             .lifetime = {0.5f, 0.9f},
+             .radius = 0.3f,
+             .speed = {2, 7},
+             .drag = 4,
+             .gravity = {0, -4},
+             .size = {0.05f, 0.11f},
+             .sizeOverLife = kShrink,
+             .alphaOverLife = 1}};
+}
+
+// A soft puff, and bubbles that drift up out of it.
+Emitters DotSplit() {
+    return {{.sprite = PieceArt("Effects/glow"),
+             .colors = {kLilac.Faded(0.4f)},
+             .burst = 7,
+             .lifetime = {0.4f, 0.6f},
+             .evenly = true,
+             .radius = 0.35f,
+             .speed = 2,
+             .drag = 5,
+             .size = {0.8f, 1.1f}},
+            {.sprite = PieceArt("Effects/bubble"),
+             .colors = {kWhite, kLilac},
+             .burst = 11,
+             .lifetime = {0.5f, 0.9f},
+             .evenly = true,
+             .radius = 0.4f,
+             .speed = {1.2f, 2.8f},
+             .drag = 4,
+             .gravity = {0, 2.4f},
+             .size = {0.14f, 0.34f},
+             .sizeOverLife = {{0, 0.3f}, {0.3f, 1, Ease::OutBack}},
+             .alphaOverLife = kFadeLate}};
+}
+
+// What is left of a dot spirals down the portal.
+Emitters DisappearSparkle() {
+    return {{.sprite = PieceArt("Dots/flash"),
+             .colors = {kAqua},
+             .burst = 1,
+             .lifetime = 0.24f,
+             .sizeOverLife = {{0, 1}, {1, 0, Ease::OutQuad}},
+             .alphaOverLife = 1},
+            Wave(kAqua, 1.9f, 0.1f, 0.36f),
+            {.sprite = PieceArt("Effects/sparkle"),
+             .colors = {kAqua, kWhite, kLilac},
+             .burst = 10,
+             .rate = 40,
+             .duration = 0.25f,
+             .lifetime = 0.5f,
+             .radius = {0.85f, 1.05f},
+             .speed = -1.7f,
+             .orbit = -420,
+             .size = {0.22f, 0.38f},
+             .sizeOverLife = kTwinkle,
+             .alphaOverLife = 1}};
+}
+
+// A crisp pop where it comes out again.
+Emitters PopExplosion() {
+    return {Flash(kAqua.Faded(0.7f), 2.4f, 0.3f),
+            Wave(kAqua, 0.7f, 2.3f, 0.4f),
+            Wave(kLilac, 0.7f, 1.7f, 0.4f, 0.09f),
+            Rays(kAqua, 8, 6, 0.55f),
+            {.sprite = PieceArt("Effects/bead"),
+             .colors = {kWhite},
+             .delay = 0.04f,
+             .burst = 8,
+             .lifetime = 0.5f,
+             .direction = {22.5f, 382.5f},
+             .evenly = true,
+             .radius = 0.5f,
+             .speed = 3.6f,
+             .drag = 6,
+             .size = 0.15f,
+             .sizeOverLife = kShrink,
+             .alphaOverLife = 1}};
+}
+
+// A node turns into a star, which sheds dust as it flies. It shrinks on the way, so it grows to make up.
+Emitters FlyingStarLight() {
+    return {Flash(Gold.Faded(0.8f), 3, 0.4f),
+            Wave(kCream, 1, 2.6f, 0.4f),
+            {.sprite = PieceArt("Effects/sparkle"),
+             .colors = {Gold, kCream, kWhite},
+             .delay = 0.25f,
+             .rate = 46,
+             .duration = 0.42f,
+             .lifetime = {0.45f, 0.85f},
+             .radius = {0, 0.3f},
+             .speed = {0.2f, 1},
+             .gravity = {0, -1},
+             .size = {0.4f, 0.8f},
+             .sizeOverLife = kTwinkle,
+             .alphaOverLife = 1,
+             .worldSpace = true},
+            {.sprite = PieceArt("Effects/star"),
+             .blend = Blend::Normal,
+             .burst = 1,
+             .lifetime = 0.8f,
+             .size = 1.7f,
+             .rotation = -40,
+             .spin = 200,
+             .sizeOverLife = {{0, 0.4f}, {0.22f, 1, Ease::OutBack}, {0.4f, 1}, {0.92f, 3.2f, Ease::InQuad}},
+             .alphaOverLife = 1}};
+}
+
+// The gathered light draws breath, then opens the sky for the constellation.
+Emitters EndgameReady() {
+    constexpr float kBloom = 0.5f;
+    return {
+        {.sprite = PieceArt("Effects/glow"),
+         .colors = {Gold},
+         .burst = 1,
+         .lifetime = 0.95f,
+         .size = 5,
+         .sizeOverLife = {{0, 0.4f}, {0.45f, 0.6f}, {0.7f, 1.5f, Ease::OutQuad}},
+         .alphaOverLife = {{0, 0.3f}, {0.52f, 0.8f}, {1, 0}}},
+        Wave(Gold.Faded(0.7f), 5.5f, 0.4f, kBloom),
+        {.sprite = PieceArt("Effects/streak"),
+         .colors = {Gold, kCream},
+         .burst = 8,
+         .rate = 90,
+         .duration = 0.22f,
+         .lifetime = 0.3f,
+         .radius = {2.2f, 3},
+         .speed = -7,
+         .size = {0.5f, 0.9f},
+         .facesTravel = true,
+         .alphaOverLife = kFadeInAndOut},
+        {.sprite = PieceArt("Effects/star"),
+         .blend = Blend::Normal,
+         .burst = 1,
+         .lifetime = 0.8f,
+         .size = 2,
+         .rotation = -90,
+         .spin = 150,
+         .sizeOverLife =
+             {{0, 0.2f}, {0.3f, 0.8f, Ease::OutQuad}, {0.55f, 0.55f}, {0.7f, 1.4f, Ease::OutQuad}, {1, 0}},
+         .alphaOverLife = 1},
+        Wave(kCream, 0.8f, 7.4f, 0.7f, kBloom),
+        Rays(kCream, 16, {12, 18}, 1.3f, kBloom),
+        {.sprite = PieceArt("Effects/sparkle"),
+         .colors = {Gold, kCream, kLilac},
+         .delay = kBloom,
+         .burst = 34,
+         .lifetime = {0.7f, 1.3f},
+         .radius = 0.3f,
+         .speed = {3, 11},
+         .drag = 3.2f,
+         .orbit = 18,
+         .size = {0.22f, 0.5f},
+         .sizeOverLife = kTwinkle,
+         .alphaOverLife = 1}};
+}
+
+void AddStarTrail(SceneObject& object) {
+    auto& trail = object.Add<TrailRenderer>();
+    trail.sprite = PieceArt("Effects/trail");
+    trail.width = 1.1f;
+    trail.time = 0.28f;
+    trail.GetMaterial().blend = Blend::Additive;
+    trail.SetSorting(SortingLayers::UI, -1);
+}
+
+ItemTemplate Define(SceneObject& parent, const std::string& key, std::string_view layer, Emitters emitters,
+                    Builder addExtras = {}) {
+    const auto builder = [=](SceneObject& object) {
+        object.SetActive(false);
+        object.Add<PooledParticle>().m_ItemKey = key;
+        auto& particles = object.Add<ParticleSystem>();
+        particles.emitters = emitters;
+        particles.SetSorting(layer, 0);
+        if (addExtras) addExtras(object);
+    };
+    return {key, Scene::BuildTemplate(key, builder, parent).Get<PooledParticle>()};
+}
+
+}  // namespace
+
+std::vector<ItemTemplate> BuildEffectTemplates(SceneObject& parent) {
+    using SortingLayers::Effects;
+    // The last two play while the end-of-level screen is up.
+    using SortingLayers::UI;
+    return {
+        Define(parent, "rotate_signal", Effects, RotateSignal()),
+        Define(parent, "dot_explode", Effects, DotExplode()),
+        Define(parent, "dot_split", Effects, DotSplit()),
+        Define(parent, "disapear_sparkle", Effects, DisappearSparkle()),
+        Define(parent, "pop_explosion", Effects, PopExplosion()),
+        Define(parent, "flying_star", UI, FlyingStarLight(), AddStarTrail),
+        Define(parent, "endgame_ready", UI, EndgameReady()),
+    };
+}
+
+}  // namespace strandix
