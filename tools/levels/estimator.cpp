@@ -19,13 +19,21 @@ struct Census {
     std::array<int, kColorCount> counts{};
     std::array<Piece, kMaxDots> dots;
     int dotCount = 0;
+    // Stacked dots that a win need not bring out.
+    Bits mayStayHidden = 0;
 
     Census(const Graph& graph, const Position& position) {
         for (const Piece dot : position.Dots()) Add(dot, graph.NodeCount());
         for (std::size_t i = 0; i < graph.Stacks().size(); ++i) {
             const Graph::Stack& stack = graph.Stacks()[i];
+            // A stack runs on only while a dot stands on it, and a portal takes that dot without a refill.
+            bool mustRun = position.OccupiedNodes() & Bit(stack.node) &&
+                           std::ranges::count(graph.Portals(), stack.node, &Graph::Portal::node) == 0;
             for (const DotColor color : std::span(stack.colors).subspan(position.drawn[i])) {
-                if (color != DotColor::None) Add(Piece::Of(static_cast<int>(color), stack.node), 0);
+                mustRun = mustRun && color != DotColor::None;
+                if (color == DotColor::None) continue;
+                if (!mustRun) mayStayHidden |= Bit(dotCount);
+                Add(Piece::Of(static_cast<int>(color), stack.node), 0);
             }
         }
     }
@@ -89,6 +97,7 @@ int Estimator::MovesNeeded(const Position& position) {
     }
     std::array<int, kColorCount> needed{};
     for (int i = 0; i < census.dotCount; ++i) {
+        if (census.mayStayHidden & Bit(i)) continue;
         const int color = census.dots[i].first;
         int& group = needed[joined & Bit(m_Family[color]) ? m_Family[color] : color];
         group = std::max(group, cheapest[i]);

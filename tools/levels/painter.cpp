@@ -4,8 +4,11 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "levels/estimator.h"
 #include "levels/level_file.h"
 #include "levels/mechanics.h"
@@ -18,37 +21,44 @@ namespace {
 // What an arrangement is marked on.
 constexpr float kPerMoveOffBrief = -2;
 constexpr float kPerIdleMechanic = -6;
-constexpr float kPerLongWalkStep = -1;
+constexpr float kPerDullStep = -1;
 constexpr float kPerLopsidedGap = -2;
 constexpr float kPerLopsidedColor = -0.6f;
 constexpr float kAllDetours = 8;
-constexpr int kLongWalk = 3;
+constexpr int kShortWalk = 3;
+constexpr int kShortEnding = 2;
+constexpr int kLastDots = 3;
 
 // A worse arrangement is sometimes taken, to get out of a rut; less and less often as the tries run out.
 constexpr float kFirstTolerance = 2.5f;
 constexpr float kLastTolerance = 0.4f;
 
 // A map that needs more is too wide open to be reasoned through, and would slow every check.
-constexpr std::size_t kMostPositions = 60'000;
+constexpr std::size_t kMostPositions = 100'000;
 constexpr int kMovesOverBrief = 2;
 
 // A player needs rather longer than the shortest win does.
 constexpr float kSecondsToLook = 50;
-constexpr float kSecondsPerMove = 10;
+constexpr float kSecondsPerMove = 12;
+constexpr float kHalfMinute = 30;
 
 float GenerousMinutes(int moves) {
-    return std::ceil((kSecondsToLook + kSecondsPerMove * moves) / 30) / 2;
+    return std::ceil((kSecondsToLook + kSecondsPerMove * moves) / kHalfMinute) / 2;
 }
 
-// Steps that any one dot takes beyond a short walk.
-int LongWalkSteps(const std::vector<Move>& moves) {
+// Steps that any one dot takes beyond a short walk, and those spent rounding up the last three dots.
+int DullSteps(const Graph& graph, const std::vector<Move>& moves) {
     std::map<int, int> stepsOfDotAt;
-    int excess = 0;
+    Position position = graph.Start();
+    int longWalks = 0;
+    int ending = 0;
     for (const Move move : moves) {
         const int steps = stepsOfDotAt[move.to] = std::exchange(stepsOfDotAt[move.from], 0) + 1;
-        excess += steps > kLongWalk;
+        longWalks += steps > kShortWalk;
+        ending += position.dotCount <= kLastDots;
+        position = Play(graph, position, move)->position;
     }
-    return excess;
+    return longWalks + std::max(0, ending - kShortEnding);
 }
 
 // A player cannot see the order of the board's list, so a fair win does not depend on it.
@@ -103,7 +113,7 @@ private:
         painting.level.time = GenerousMinutes(moves);
         painting.score = kPerMoveOffBrief * std::abs(moves - m_Brief.moves) +
                          kAllDetours * painting.detours / std::max(moves, m_Brief.moves) +
-                         kPerLongWalkStep * LongWalkSteps(solution.moves) +
+                         kPerDullStep * DullSteps(graph, solution.moves) +
                          kPerLopsidedGap * m_Symmetry.LopsidedGaps(level) +
                          kPerLopsidedColor * m_Symmetry.LopsidedColors(level);
         for (const Mechanic& mechanic : kMechanics) {
