@@ -46,6 +46,7 @@ public:
     Bone* FindBone(std::string_view name);
 
     const Skin& GetSkin() const { return m_Skin; }
+    // Slots that the new skin has no part for go on showing what they did.
     void SetSkin(Skin skin);
     // Shows the skin's parts in the slots, in place of whatever they showed.
     void SetSlotsToSetupPose();
@@ -61,6 +62,9 @@ public:
     void Draw(Painter& painter) const;
 
 private:
+    void ShowSkinParts();
+    void Place(std::size_t index);
+    static void AddLag(Bone& bone);
     static void RunSpring(Bone& bone, const Affine& drift, float deltaTime);
     void DrawMesh(Painter& painter, const Sprite& sprite, const WeightedMesh& mesh) const;
 

@@ -40,6 +40,14 @@ inline float Clamp01(float value) {
     return glm::clamp(value, 0.0f, 1.0f);
 }
 
+// The point at `t` on the Catmull-Rom stretch from `b` to `c`.
+template <class Vector>
+Vector CatmullRom(const Vector& a, const Vector& b, const Vector& c, const Vector& d, float t) {
+    const Vector cubic = 3.0f * (b - c) + d - a;
+    const Vector square = 2.0f * a - 5.0f * b + 4.0f * c - d;
+    return b + 0.5f * t * (c - a + t * (square + t * cubic));
+}
+
 // The distance in x and y alone.
 inline float Distance2D(Vector2 a, Vector2 b) {
     return glm::distance(a, b);

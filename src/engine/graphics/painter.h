@@ -18,7 +18,6 @@ namespace strandix {
 class Atlas;
 class Renderer;
 class Typesetter;
-struct AtlasRegion;
 
 using Affine = glm::mat3x2;
 
@@ -62,6 +61,9 @@ private:
     Color Ink() const;
     Color GlowInk() const;
     Affine SnappedAt(Vector2 point) const;
+    void AddSprite(const Sprite& sprite, Color ink);
+    void AddPicture(const Sprite& sprite, const Rect& rect, Color ink);
+    void AddSliced(const Sprite& sprite, const Rect& rect, Color ink);
     void AddQuad(const Affine& toPixels, const Rect& rect, TextureId texture, const Rect& uv, Color top,
                  Color bottom);
     void AddTriangles(TextureId texture, int firstVertex, std::span<const std::uint16_t> triangles);

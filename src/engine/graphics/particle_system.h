@@ -94,13 +94,13 @@ private:
         float age;
     };
 
-    bool EmitDue(std::size_t emitter, float from, float to);
+    bool EmitDue(std::size_t emitter, double from, double to);
     void Emit(std::size_t emitter, float spoke, Vector2 origin);
     void Advance(Particle& particle, float deltaTime) const;
 
     std::vector<Particle> m_Particles;
     Vector2 m_LastPosition{0};
-    float m_Time = 0;
+    double m_Time = 0;
     bool m_Playing = false;
 };
 

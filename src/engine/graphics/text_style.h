@@ -7,6 +7,10 @@ namespace strandix {
 
 enum class TextAlign { Left, Centre, Right };
 
+constexpr float ShareLeftOfOrigin(TextAlign align) {
+    return align == TextAlign::Left ? 0 : align == TextAlign::Centre ? 0.5f : 1;
+}
+
 struct TextStyle {
     // The height of an em.
     float size = 0.5f;

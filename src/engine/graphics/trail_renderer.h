@@ -12,7 +12,7 @@ namespace strandix {
 
 class TrailRenderer : public Renderer {
 public:
-    void Clear() { m_Points.clear(); }
+    void Clear();
     void Draw(Painter& painter) const override;
 
     // Stretched over the ribbon: its right edge at the head, its height across.

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +37,12 @@ public:
     static const AudioClip* LoadClip(std::string_view path);
 
 private:
-    const Sprite* LoadSpriteVariant(std::string_view path, std::string_view currentColor, bool withGlow);
+    const Sprite* LoadSpriteVariant(std::string_view path, std::string_view currentColor);
 
     std::vector<std::filesystem::path> m_Folders;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_Sprites;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> m_Clips;
+    std::set<std::string> m_Reported;
 };
 
 }  // namespace strandix

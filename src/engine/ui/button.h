@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/time/tween.h"
 #include "engine/ui/control.h"
 
 namespace strandix {
@@ -13,14 +14,12 @@ public:
     Ref<SceneObject> face;
 
 protected:
-    void OnPress(Vector2 point) override;
     void OnClick() override { clicked.Raise(); }
     void OnUpdate() override;
     void OnDisable() override;
 
 private:
-    void Dip(bool dipped);
-
+    Tween m_Bounce;
     bool m_Dipped = false;
 };
 

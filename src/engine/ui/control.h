@@ -10,7 +10,11 @@
 namespace strandix {
 
 // Takes presses and does nothing with them: a backdrop that shields what is behind it.
-class PointerBlocker : public Component {};
+class PointerBlocker : public Component {
+public:
+    // Whether it would take a press at this point, were nothing in front of it.
+    bool Covers(Vector2 point) const;
+};
 
 class Control : public PointerBlocker {
 public:

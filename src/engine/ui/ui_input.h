@@ -22,7 +22,8 @@ public:
 
 private:
     void Press(Vector2 pixel);
-    Control* HeldControl() const;
+    void Drag(Vector2 pixel);
+    void Release(const PointerState& pointer);
 
     Ref<Control> m_Held;
     Ref<Control> m_Focused;
