@@ -1,0 +1,25 @@
+// The HTTP device on libcurl's multi interface. The library is started by the first request.
+#pragma once
+
+#include <memory>
+
+#include "engine/devices/http_client.h"
+
+namespace strandix {
+
+class CurlHttpClient : public IHttpClient {
+public:
+    CurlHttpClient();
+    ~CurlHttpClient() override;
+
+    std::unique_ptr<HttpTransfer> Send(const HttpRequest& request) override;
+    void Poll() override;
+
+private:
+    class Multi;
+    class Transfer;
+
+    std::unique_ptr<Multi> m_Multi;
+};
+
+}  // namespace strandix

@@ -1,0 +1,214 @@
+#include "platform/system/sqlite_preference_store.h"
+
+#include <cerrno>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace strandix {
+namespace {
+
+// How long to wait for another program's lock, in milliseconds: at start-up, and within a frame.
+constexpr int kPatienceAtStart = 1000;
+constexpr int kPatienceInFrame = 5;
+
+class StoreError : public std::runtime_error {
+public:
+    explicit StoreError(sqlite3* database)
+        : std::runtime_error(sqlite3_errmsg(database)), m_Code(sqlite3_errcode(database)) {}
+
+    // The file is not a database, is corrupt, or has a table of another shape.
+    bool IsDamage() const {
+        return m_Code == SQLITE_NOTADB || m_Code == SQLITE_CORRUPT || m_Code == SQLITE_ERROR;
+    }
+
+private:
+    int m_Code;
+};
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : m_Database(database) {
+        if (sqlite3_prepare_v2(database, sql, -1, &m_Statement, nullptr) != SQLITE_OK)
+            throw StoreError(database);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(m_Statement); }
+
+    void Bind(int place, std::int64_t value) { sqlite3_bind_int64(m_Statement, place, value); }
+    void Bind(int place, double value) { sqlite3_bind_double(m_Statement, place, value); }
+    void Bind(int place, const std::string& value) {
+        sqlite3_bind_text64(m_Statement, place, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    // Whether it gave a row.
+    bool Step() {
+        const int result = sqlite3_step(m_Statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw StoreError(m_Database);
+        return result == SQLITE_ROW;
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_Statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(m_Statement, column)) : std::string();
+    }
+
+    std::optional<PreferenceValue> Value(int column) const {
+        switch (sqlite3_column_type(m_Statement, column)) {
+            case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(m_Statement, column)};
+            case SQLITE_FLOAT: return sqlite3_column_double(m_Statement, column);
+            case SQLITE_TEXT: return Text(column);
+            default: return std::nullopt;
+        }
+    }
+
+private:
+    sqlite3* m_Database;
+    sqlite3_stmt* m_Statement = nullptr;
+};
+
+void Execute(sqlite3* database, const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw StoreError(database);
+}
+
+PreferenceMap ReadAll(sqlite3* database) {
+    PreferenceMap values;
+    Statement select(database, "SELECT key, value FROM preferences");
+    while (select.Step()) {
+        if (auto value = select.Value(1)) values[select.Text(0)] = std::move(*value);
+    }
+    return values;
+}
+
+void WriteOne(sqlite3* database, const std::string& key, const std::optional<PreferenceValue>& value) {
+    Statement statement(database, value ? "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)"
+                                        : "DELETE FROM preferences WHERE key = ?");
+    statement.Bind(1, key);
+    if (value) std::visit([&statement](const auto& content) { statement.Bind(2, content); }, *value);
+    statement.Step();
+}
+
+// The file as a URI that lets SQLite read it without making any file beside it.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file.string()) uri += fmt::format("%{:02X}", byte);
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFolder)
+    : m_File(std::filesystem::absolute(dataFolder / "preferences.db")) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    m_Database.reset();
+    if (m_FolderLock >= 0) close(m_FolderLock);
+}
+
+PreferenceMap SqlitePreferenceStore::Load() {
+    if (!ClaimFolder()) {
+        ReportOnce("another game is using the folder");
+        return ReadWithoutWriting();
+    }
+
+    try {
+        try {
+            return OpenForWriting();
+        } catch (const StoreError& error) {
+            if (!error.IsDamage()) throw;
+            MoveAside();
+            return OpenForWriting();
+        }
+    } catch (const std::runtime_error& error) {
+        // Nothing is saved later either: a game that could not read its progress would write over it.
+        ReportOnce(error.what());
+        return ReadWithoutWriting();
+    }
+}
+
+bool SqlitePreferenceStore::Commit(const PreferenceChanges& changes) {
+    sqlite3* database = m_Database.get();
+    if (!database) return false;
+    try {
+        Execute(database, "BEGIN IMMEDIATE");
+        for (const auto& [key, value] : changes) WriteOne(database, key, value);
+        Execute(database, "COMMIT");
+        return true;
+    } catch (const StoreError& error) {
+        ReportOnce(error.what());
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+}
+
+// Two games that both saved would undo each other's progress. The lock ends with the process, however that
+// ends.
+bool SqlitePreferenceStore::ClaimFolder() {
+    std::error_code ignored;
+    std::filesystem::create_directories(m_File.parent_path(), ignored);
+    if (m_FolderLock < 0)
+        m_FolderLock = open(m_File.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return flock(m_FolderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+PreferenceMap SqlitePreferenceStore::OpenForWriting() {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open(m_File.c_str(), &database);
+    std::unique_ptr<sqlite3, Closer> owner(database);
+    if (opened != SQLITE_OK) throw StoreError(database);
+
+    // In WAL mode a commit survives the death of the process without waiting for the disk.
+    sqlite3_busy_timeout(database, kPatienceAtStart);
+    Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                      "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    PreferenceMap values = ReadAll(database);
+    sqlite3_busy_timeout(database, kPatienceInFrame);
+    m_Database = std::move(owner);
+    return values;
+}
+
+PreferenceMap SqlitePreferenceStore::ReadWithoutWriting() const {
+    for (const std::string& name : {m_File.string(), ImmutableUri(m_File)}) {
+        sqlite3* database = nullptr;
+        const int opened =
+            sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const std::unique_ptr<sqlite3, Closer> owner(database);
+        try {
+            if (opened == SQLITE_OK) return ReadAll(database);
+        } catch (const StoreError&) {
+            continue;
+        }
+    }
+    return {};
+}
+
+void SqlitePreferenceStore::MoveAside() const {
+    std::string aside = m_File.string() + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside); ++copy)
+        aside = fmt::format("{}.damaged-{}", m_File.string(), copy);
+
+    std::filesystem::rename(m_File, aside);
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::rename(m_File.string() + companion, aside + companion, ignored);
+    }
+    Log::Notice("{} is damaged; it was moved to {} and a new one started", m_File.string(), aside);
+}
+
+void SqlitePreferenceStore::ReportOnce(std::string_view reason) {
+    if (m_HasReported) return;
+    m_HasReported = true;
+    Log::Notice("progress cannot be saved to {} ({}); playing on", m_File.string(), reason);
+}
+
+}  // namespace strandix
