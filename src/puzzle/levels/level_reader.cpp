@@ -1,75 +1,25 @@
 #include "puzzle/levels/level_reader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
-#include <stdexcept>
-#include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
-#include "engine/core/json.h"
+#include "engine/core/json_fields.h"
 
 namespace strandix {
 namespace {
 
+using namespace JsonFields;
+
 // A line's key gives each of its ends two decimal digits.
 constexpr int kMaxNodeIndex = 99;
-// No real map comes near these; beyond them floats overflow or the board shrinks to a point.
-constexpr double kLargestNumber = 1e6;
+// No real map comes near this; below it the board shrinks to a point.
 constexpr float kSmallestPositive = 1e-4f;
-
-template <class... Args>
-[[noreturn]] void Refuse(fmt::format_string<Args...> reason, Args&&... args) {
-    throw std::runtime_error(fmt::format(reason, std::forward<Args>(args)...));
-}
-
-void RequireObject(const Json& value, std::string_view name) {
-    if (!value.is_object()) Refuse("{} is not an object", name);
-}
-
-float ToNumber(const Json& value, std::string_view name) {
-    if (!value.is_number()) Refuse("{} is not a number", name);
-    if (!(std::abs(value.get<double>()) <= kLargestNumber)) Refuse("{} is out of range", name);
-    return value.get<float>();
-}
-
-int ToInteger(const Json& value, std::string_view name) {
-    const float number = ToNumber(value, name);
-    if (value.get<double>() != std::trunc(number)) Refuse("{} is not a whole number", name);
-    return static_cast<int>(number);
-}
 
 DotColor ToColor(const Json& value, std::string_view name) {
     const int number = ToInteger(value, name);
     if (NameOf(DotColor{number}).empty()) Refuse("unknown colour {} in {}", number, name);
     return DotColor{number};
-}
-
-// A missing field reads as zero.
-template <class T>
-T Field(const Json& object, const char* name, T (*convert)(const Json&, std::string_view)) {
-    const auto found = object.find(name);
-    return found == object.end() ? T{} : convert(*found, name);
-}
-
-// A missing list reads as empty.
-template <class T>
-std::vector<T> List(const Json& object, const char* name, T (*convert)(const Json&, std::string_view)) {
-    const auto found = object.find(name);
-    if (found == object.end()) return {};
-    if (!found->is_array()) Refuse("{} is not a list", name);
-
-    std::vector<T> items;
-    for (const Json& item : *found) items.push_back(convert(item, name));
-    return items;
-}
-
-Vector3 ToVector(const Json& value, std::string_view name) {
-    RequireObject(value, name);
-    return {Field(value, "x", ToNumber), Field(value, "y", ToNumber), Field(value, "z", ToNumber)};
 }
 
 NodeData ToNode(const Json& value, std::string_view) {
