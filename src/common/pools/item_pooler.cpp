@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/pools/stow.h"
 #include "engine/scene/scene.h"
 
 namespace strandix {
@@ -16,7 +17,7 @@ constexpr std::size_t kMaxFreeInstances = 10000;
 ItemPooler::ItemPooler(ItemTemplate poolInfo, SceneObject& parent)
     : pooler({
           .create = [this]() -> Component& { return Scene::Clone(*m_PoolInfo.template_, *m_Parent); },
-          .onRelease = [this](Component& instance) { Stow(instance.Object()); },
+          .onRelease = [this](Component& instance) { Stow(instance.Object(), *m_Parent); },
           .onDestroy = [](Component& instance) { instance.Object().Destroy(); },
           .collectionCheck = true,
           .defaultCapacity = kInitialCapacity,
@@ -24,12 +25,5 @@ ItemPooler::ItemPooler(ItemTemplate poolInfo, SceneObject& parent)
       }),
       m_Parent(parent),
       m_PoolInfo(std::move(poolInfo)) {}
-
-void ItemPooler::Stow(SceneObject& object) const {
-    object.SetActive(false);
-    object.SetParent(*m_Parent, Keep::WorldPose);
-    object.SetRotation(kNoRotation);
-    object.SetLocalPosition(Vector3(0));
-}
 
 }  // namespace strandix

@@ -32,8 +32,6 @@ public:
     ObjectPool<Component> pooler;
 
 private:
-    void Stow(SceneObject& object) const;
-
     Ref<SceneObject> m_Parent;
     ItemTemplate m_PoolInfo;
 };

@@ -1,0 +1,62 @@
+#include "collections/zodiac/zodiac_data.h"
+
+#include "collections/data_asset.h"
+#include "engine/graphics/graphics.h"
+
+namespace strandix {
+
+namespace {
+
+using namespace JsonFields;
+using DataAsset::ToSprite;
+
+ZodiacPointData ToPoint(const Json& value, std::string_view) {
+    RequireObject(value, "a star");
+    return {.index = Field(value, "index", ToInteger), .position = Field(value, "position", ToVector)};
+}
+
+Vector2Int ToStarPair(const Json& value, std::string_view name) {
+    RequireObject(value, name);
+    return {Field(value, "x", ToInteger), Field(value, "y", ToInteger)};
+}
+
+ZodiacLineData ToLine(const Json& value, std::string_view) {
+    RequireObject(value, "a line");
+    return {.index = Field(value, "index", ToInteger), .point = Field(value, "point", ToStarPair)};
+}
+
+ZodiacData ToSign(const Json& root) {
+    ZodiacData sign{.zodiacName = Field(root, "zodiacName", ToText),
+                    .index = Field(root, "index", ToInteger),
+                    .spriteScale = Field(root, "spriteScale", ToNumber),
+                    .inactiveSprite = Field(root, "inactiveSprite", ToSprite),
+                    .activeSprite = Field(root, "activeSprite", ToSprite),
+                    .outlineSprite = Field(root, "outlineSprite", ToSprite),
+                    .points = List(root, "points", ToPoint),
+                    .lines = List(root, "lines", ToLine)};
+    if (sign.points.empty()) Refuse("the sign has no stars");
+    return sign;
+}
+
+}  // namespace
+
+std::string ZodiacData::PathOf(int sign) {
+    return fmt::format("Zodiacs/Zodiac_{0}", sign);
+}
+
+std::optional<ZodiacData> ZodiacData::Load(std::string_view resourcePath) {
+    return DataAsset::Load(resourcePath, ToSign);
+}
+
+void ZodiacData::Preload(std::string_view resourcePath) {
+    try {
+        const ZodiacData sign = ToSign(DataAsset::Read(resourcePath));
+        for (const Sprite* picture : {sign.inactiveSprite, sign.activeSprite, sign.outlineSprite}) {
+            Graphics::Preload(picture);
+        }
+    } catch (const std::runtime_error&) {
+        // It is reported when somebody asks for the sign.
+    }
+}
+
+}  // namespace strandix
