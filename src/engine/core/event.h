@@ -38,6 +38,14 @@ public:
         }
     }
 
+    // Ends only the latest of them.
+    void UnsubscribeLast(const Trackable& subscriber) {
+        const auto last = std::find_if(m_Listeners.rbegin(), m_Listeners.rend(), [&](const auto& listener) {
+            return listener->subscriber.Get() == &subscriber;
+        });
+        if (last != m_Listeners.rend()) (*last)->subscriber = nullptr;
+    }
+
     bool HasListeners() const {
         return std::ranges::any_of(m_Listeners,
                                    [](const auto& listener) { return bool(listener->subscriber); });

@@ -185,7 +185,7 @@ private:
     void LogBIAdImpression(const AdReport& ad, float MAXEstValueUSD);
     void LogBIAdClick(const AdReport& ad);
     void LogBIAdValue(const AdReport& ad, float estimatedValue, Text currency, int precisionType);
-    void AddAdValue(float& formatValue, Text formatKey, float value);
+    void AddAdValue(Text adFormat, float valueUSD);
 
     void StartReport();
 
