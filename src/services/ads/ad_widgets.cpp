@@ -15,6 +15,12 @@ constexpr Vector2 kCloseReach{1.5f};
 
 }  // namespace
 
+const Sprite* PreloadSprite(std::string_view path) {
+    const Sprite* sprite = Resources::LoadSprite(path);
+    Graphics::Preload(sprite);
+    return sprite;
+}
+
 Label& AddLabel(SceneObject& parent, std::string text, Vector2 position, const TextStyle& style,
                 Color color) {
     Graphics::Preload(text, style);
@@ -24,9 +30,7 @@ Label& AddLabel(SceneObject& parent, std::string text, Vector2 position, const T
 }
 
 SpriteRenderer& AddSprite(SceneObject& parent, std::string_view path, Vector2 position) {
-    const Sprite* sprite = Resources::LoadSprite(path);
-    Graphics::Preload(sprite);
-    return parent.AddChild("Sprite", {position, 0}).Add<SpriteRenderer>(sprite);
+    return parent.AddChild("Sprite", {position, 0}).Add<SpriteRenderer>(PreloadSprite(path));
 }
 
 SceneObject& AddPicture(SceneObject& parent, std::string_view path, Vector2 position, Vector2 size) {

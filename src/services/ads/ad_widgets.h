@@ -14,7 +14,8 @@ namespace strandix::AdWidgets {
 inline constexpr float kTopRowDrop = 0.95f;
 inline constexpr float kMargin = 0.4f;
 
-// These two have what they draw rasterised ahead of need.
+// These three have their art and letters rasterised ahead of need.
+const Sprite* PreloadSprite(std::string_view path);
 Label& AddLabel(SceneObject& parent, std::string text, Vector2 position, const TextStyle& style, Color color);
 SpriteRenderer& AddSprite(SceneObject& parent, std::string_view path, Vector2 position = Vector2(0));
 // Rasterised for exactly this size.

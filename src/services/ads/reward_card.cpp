@@ -4,9 +4,7 @@
 #include <string>
 
 #include "common/look/palette.h"
-#include "engine/graphics/graphics.h"
 #include "engine/graphics/particle_system.h"
-#include "engine/system/resources.h"
 #include "engine/time/frame_time.h"
 #include "engine/time/tween.h"
 #include "services/ads/ad_widgets.h"
@@ -30,17 +28,18 @@ constexpr float kSealStartScale = 0.4f;
 constexpr float kSealPopTime = 0.4f;
 
 Emitter Sparks() {
-    const Sprite* spark = Resources::LoadSprite("Art/Ads/spark");
-    Graphics::Preload(spark);
-    return {.sprite = spark,
-            .colors = {Palette::Gold, Palette::Text},
-            .burst = 12,
-            .lifetime = {0.6f, 0.9f},
+    return {.sprite = PreloadSprite("Art/Ads/spark"),
+            .blend = Blend::Normal,
+            .colors = {Palette::Gold},
+            .burst = 10,
+            .lifetime = {0.45f, 0.65f},
             .evenly = true,
-            .radius = 0.55f,
-            .speed = {2.2f, 4},
-            .drag = 3.5f,
-            .size = {0.3f, 0.55f}};
+            .radius = 0.6f,
+            .speed = {1.4f, 2.6f},
+            .drag = 4,
+            .size = {0.3f, 0.45f},
+            .sizeOverLife = {{0, 0.6f}, {0.3f, 1}, {1, 0}},
+            .alphaOverLife = 1};
 }
 
 }  // namespace
@@ -60,6 +59,7 @@ void RewardCard::BuildCountdown() {
     track.color = Palette::PanelEdge;
     m_Ring = face.AddChild("Progress", {kBadgePosition, 0}).Add<ProgressRing>(track.sprite);
     m_Ring->color = Palette::Gold;
+    // Starts with every digit that it will show, so that they are rasterised in time.
     m_Seconds = AddLabel(face, "12345", kBadgePosition, kSecondsStyle, Palette::Text);
     AddLabel(face, "Reward on its way", kTitlePosition, kTitleStyle, Palette::Text);
     AddLabel(face, "Keep watching to earn it", kHintPosition, kHintStyle, Palette::QuietText);

@@ -7,6 +7,7 @@
 #include "engine/time/ease.h"
 #include "engine/time/frame_time.h"
 #include "services/ads/ad_widgets.h"
+#include "services/ads/star_field.h"
 
 namespace strandix {
 namespace {
@@ -25,7 +26,7 @@ SignShowcase& SignShowcase::Build(SceneObject& parent, Vector2 position) {
     SceneObject& object = parent.AddChild("Showcase", {position, 0});
     SignShowcase& showcase = object.Add<SignShowcase>();
     AdWidgets::AddSprite(object, "Art/Ads/nebula");
-    AdWidgets::AddSprite(object, "Art/Ads/stars");
+    object.AddChild("Stars").Add<StarField>();
     showcase.m_Dial = AdWidgets::AddSprite(object, "Art/Ads/dial").Object();
     for (const char* sign : kSigns) showcase.m_Signs.emplace_back(AdWidgets::AddSprite(object, sign));
     return showcase;
