@@ -118,7 +118,11 @@ TEST_F(Drawing, OnePictureShowsEveryKindOfRenderer) {
         "spark", R"svg(<radialGradient id="g" cx="50" cy="50" r="50" gradientUnits="userSpaceOnUse">
         <stop stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>
         <circle cx="50" cy="50" r="50" fill="url(#g)"/>)svg");
-    const Sprite* ribbon = MakeSprite("ribbon", R"(<rect y="15" width="100" height="70" fill="#fff"/>)");
+    const Sprite* ribbon =
+        MakeSprite("ribbon", R"svg(<linearGradient id="g" x2="0" y2="100" gradientUnits="userSpaceOnUse">
+        <stop stop-color="#fff" stop-opacity="0"/><stop offset="0.5" stop-color="#fff"/>
+        <stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>
+        <rect width="100" height="100" fill="url(#g)"/>)svg");
     const Sprite* disc = MakeSprite("disc", R"(<circle cx="50" cy="50" r="47" fill="#E23A62"/>)");
     const Sprite* panel = MakeSprite(
         "panel",

@@ -41,9 +41,6 @@ void SdlInput::Handle(const SDL_Event& event) {
 }
 
 void SdlInput::HandleFinger(const SDL_TouchFingerEvent& finger) {
-    // A touchpad's fingers steer the mouse; they do not touch the window.
-    if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-
     const Vector2 pixel = Vector2(finger.x, finger.y) * m_Pixels;
     if (finger.type == SDL_FINGERDOWN && (!m_Finger || Application::IsMultiTouchEnabled())) {
         CancelPress();
