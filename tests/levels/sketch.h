@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/math.h"
 #include "levels/level_file.h"
 #include "puzzle/levels/level_data.h"
 
@@ -66,6 +68,35 @@ public:
 private:
     LevelData m_Level{.time = 1};
 };
+
+// A crowded ring of nodes with any mix of mechanics. It may be unwinnable, or start with a match.
+inline LevelData RandomMap(std::mt19937& random) {
+    using enum DotColor;
+    const Sketch crowds[] = {{"B", "B", "B", "P", "P", "P", "", ""},
+                             {"BP", "B", "B", "P", "P", "", ""},
+                             {"BP", "BP", "B", "P", "", "", ""},
+                             {"B", "B", "B", "B", "P", "", ""}};
+    Sketch sketch = crowds[random() % std::size(crowds)];
+    const int count = std::ssize(LevelData(sketch).nodes);
+    const auto node = [&] { return static_cast<int>(random() % count); };
+    const auto sometimes = [&] { return random() % 3 == 0; };
+
+    for (const DotColor color : {None, None, Blue, Purple}) {
+        const int from = node();
+        sketch.Join(from, (from + 2 + random() % (count - 2)) % count, color);
+    }
+    if (sometimes()) sketch.Freeze(node());
+    if (sometimes()) sketch.Stack(node(), sometimes() ? "P-B" : "PP");
+    if (sometimes()) sketch.Rotate(0, {2, 4});
+    if (sometimes()) sketch.Portal(1, {5}).Portal(5, {1});
+
+    LevelData level = sketch;
+    for (NodeData& record : level.nodes) {
+        std::swap(record.colors, level.nodes[node()].colors);
+        record.position = {3.0f * DirectionAt(360.0f * record.nodeIndex / count), 0};
+    }
+    return level;
+}
 
 inline constexpr const char* kPackagedMaps = STRANDIX_SOURCE_DIR "/assets/Levels";
 
