@@ -17,6 +17,12 @@ void BuildColoredLine(SceneObject& object);
 // All the dots that one such builder makes share a skeleton.
 Builder JellyDotBuilder();
 
+// The dots that the game does not use: the two other themes, and the two for trying out physics.
+void BuildHalfDiscDot(SceneObject& object);
+void BuildTrailingDot(SceneObject& object);
+void BuildBoneProbe(SceneObject& object);
+void BuildPushProbe(SceneObject& object);
+
 // The templates of the seven effects.
 std::vector<ItemTemplate> BuildEffectTemplates(SceneObject& parent);
 
