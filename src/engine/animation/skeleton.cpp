@@ -134,7 +134,11 @@ void Skeleton::Draw(Painter& painter) const {
             continue;
         }
         painter.SetLocalPlacement(m_Bones.at(slot.bone).m_Applied);
-        if (part.sprite) painter.DrawSprite(*part.sprite);
+        if (part.sprite && part.shape) {
+            part.shape(painter, *part.sprite, m_Bones);
+        } else if (part.sprite) {
+            painter.DrawSprite(*part.sprite);
+        }
         if (!part.caption.empty()) painter.DrawText(part.caption, part.captionStyle);
     }
 }

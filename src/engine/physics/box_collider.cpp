@@ -29,9 +29,9 @@ BoxCollider* Raycast(const Camera& camera, Vector2 pixel) {
         const SceneObject& object = collider->Object();
         const Vector2 scale = object.WorldScale();
         if (!collider->IsLive() || scale.x * scale.y == 0) continue;
-        if (!Rect::Around(Vector2(0), collider->size).Contains(object.ToLocal(point))) continue;
+        if (!Rect::Around(collider->centre, collider->size).Contains(object.ToLocal(point))) continue;
 
-        const float distance = Distance2D(point, object.Position());
+        const float distance = Distance2D(point, object.ToWorld({collider->centre, 0}));
         const bool tied = best && std::abs(distance - bestDistance) < kTie;
         if (tied ? DrawingPlaceOf(*collider) >= DrawingPlaceOf(*best) : !best || distance < bestDistance) {
             best = collider;

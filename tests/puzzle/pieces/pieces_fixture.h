@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/pools/pool_manager.h"
 #include "puzzle/pieces/dots/dot_theme3.h"
 #include "puzzle/pieces/lines/connection_line.h"
 #include "puzzle/pieces/nodes/node_theme2.h"
