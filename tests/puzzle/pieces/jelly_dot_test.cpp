@@ -89,7 +89,7 @@ TEST_F(JellyDot, TheSideBonesFanOutJustShortOfTheDragPoint) {
 
     // On this board the bones rest further out than that, and are never pulled inward.
     dot.Drag({0, 0.3f, 0}, kHome, {0, 3, 0});
-    EXPECT_TRUE(Coincide(BoneAt("up_0") * 2.0f, {0, 1}));
+    EXPECT_TRUE(Coincide(BoneAt("up_0") * 2.0f, {0, 0.4f}));
 
     dot.Drag({0.8f, 0.6f, 0}, kHome, {4, 3, 0});
     EXPECT_TRUE(Coincide(BoneAt("up_2") * 2.0f, {0.76f - 0.015f, 0.57f + 0.02f}));

@@ -18,8 +18,10 @@ constexpr float kLongestPull = 2.3f;
 const Curve kBodyRadius{{0, JellyShape::kRadius}, {kLongestPull, 0.375f, Ease::OutQuad}};
 const Curve kHeadRadius{
     {0, JellyShape::kRadius}, {0.9f, 0.23f, Ease::OutQuad}, {kLongestPull, 0.2f, Ease::Linear}};
-const Curve kBodySlope{{0, -0.49f}, {0.8f, -0.58f}, {kLongestPull, -0.46f}};
-const Curve kHeadSlope{{0, -0.49f}, {1.1f, 0.16f, Ease::OutQuad}, {kLongestPull, 0.2f}};
+// How much the strand's flanks curve in from a straight taper, at either end. Any more would fold the
+// outline.
+const Curve kBodyFlare{{0, 0}, {0.8f, 0.36f, Ease::Linear}, {kLongestPull, 0.42f, Ease::OutQuad}};
+const Curve kHeadFlare{{0, 0}, {1, 0.36f, Ease::Linear}, {kLongestPull, 0.27f}};
 // The head gets a highlight of its own as it comes clear of the body.
 const Curve kHeadShine{{0.4f, 0}, {0.75f, 1}};
 
@@ -55,23 +57,21 @@ JellyShape::JellyShape(Vector2 pull)
       m_Length(std::min(glm::length(pull), kLongestPull)),
       m_BodyRadius(kBodyRadius.At(m_Length)),
       m_HeadRadius(kHeadRadius.At(m_Length)),
-      m_BodySlope(kBodySlope.At(m_Length)),
-      m_HeadSlope(kHeadSlope.At(m_Length)) {}
+      m_BodyFlare(kBodyFlare.At(m_Length)),
+      m_HeadFlare(kHeadFlare.At(m_Length)) {}
 
-// The radius is the cubic that leaves the body and reaches the head at their slopes.
+// The radius tapers from the body to the head, less a sag that is a cubic of the two flares.
 JellyShape::Circle JellyShape::CircleAt(float along) const {
-    const float rest = 1 - along;
-    const float blend = along * along * (3 - 2 * along);
-    const float sag = m_Length * along * rest * (m_BodySlope * rest - m_HeadSlope * along);
-    return {m_Axis * m_Length * along, Lerp(m_BodyRadius, m_HeadRadius, blend) + sag};
+    const float sag = m_Length * along * (1 - along) * Lerp(m_BodyFlare, m_HeadFlare, along);
+    return {m_Axis * m_Length * along, Lerp(m_BodyRadius, m_HeadRadius, along) - sag};
 }
 
-// The angle from the axis at which that circle touches the outline.
+// The angle from the axis at which that circle touches the outline. Its cosine is the rate at which the
+// radius shrinks.
 float JellyShape::FacingAt(float along) const {
-    const float rest = 1 - along;
-    const float slope = 6 * along * rest * (m_HeadRadius - m_BodyRadius) / m_Length +
-                        m_BodySlope * rest * (1 - 3 * along) + m_HeadSlope * along * (3 * along - 2);
-    return glm::degrees(std::acos(-slope));
+    const float taper = (m_BodyRadius - m_HeadRadius) / m_Length;
+    const float sagging = m_BodyFlare * (1 - along) * (1 - 3 * along) + m_HeadFlare * along * (2 - 3 * along);
+    return glm::degrees(std::acos(taper + sagging));
 }
 
 JellyShape::Contact JellyShape::ContactAt(int index) const {

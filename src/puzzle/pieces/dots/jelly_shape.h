@@ -50,9 +50,8 @@ private:
     float m_Length;
     float m_BodyRadius;
     float m_HeadRadius;
-    // How fast the radius changes with distance, leaving the body and reaching the head.
-    float m_BodySlope;
-    float m_HeadSlope;
+    float m_BodyFlare;
+    float m_HeadFlare;
 };
 
 }  // namespace strandix
