@@ -60,6 +60,7 @@ void Board::CatchUp() {
     CancelDrag();
     FinishResolutions();
     if (m_IsTutorial) StartRoutine(AwaitEndTutorial());
+    // Those that have only just come out would have finished appearing by now.
     for (const auto& dot : m_DotHandlers) dot->SetInteractable(true);
     FinishBuild();
     if (!m_NodeHandlers.empty()) InternalCheckBoardCondition();

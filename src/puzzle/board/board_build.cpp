@@ -66,7 +66,6 @@ Routine Board::AwaitBuildLevel(BuildCallback callback) {
 // What the build had left to do when the board was hidden.
 void Board::FinishBuild() {
     if (m_BuildPhase == BuildPhase::Pieces) {
-        ReleasePieces();
         if (const std::optional<LevelData> level = ReadMap()) {
             BuildNodes(*level);
             BuildLines(*level);
@@ -95,6 +94,8 @@ std::optional<LevelData> Board::ReadMap() {
 }
 
 void Board::BuildNodes(const LevelData& level) {
+    // A build that was cut short may have left some.
+    ReleasePieces();
     Object().SetLocalScale({level.boardScale, level.boardScale, 1});
     for (const NodeData& record : level.nodes) {
         auto& node = TakePiece<NodeTheme2>("node_2", Object());

@@ -1,6 +1,7 @@
 // The two sequences that collect dots. In both, the side dots slide into their centre, and all of them leave
 // play at once. In a merge the centre then bursts; in a merge-then-split its other colours stay as new dots.
-#include <utility>
+#include <memory>
+#include <vector>
 
 #include "common/audio/audio_manager.h"
 #include "common/time/yield_delay.h"
@@ -126,8 +127,13 @@ void Board::ScheduleCollectEffect(const Collection& collection) {
 
 // From whichever point the collection has reached.
 void Board::EndCollection(std::shared_ptr<Collection> collection) {
-    if (!collection->sidesAbsorbed)
-        collection->kind == ActionResult::Merge ? AbsorbSides(*collection) : AbsorbSidesAndSplit(*collection);
+    if (!collection->sidesAbsorbed) {
+        if (collection->kind == ActionResult::Merge) {
+            AbsorbSides(*collection);
+        } else {
+            AbsorbSidesAndSplit(*collection);
+        }
+    }
     for (const auto& centre : collection->centerCollectedDots) Discard(*centre);
     std::erase(m_Collections, collection);
 }
