@@ -221,7 +221,7 @@ protected:
         const ZodiacData ram = ZodiacData::Load(ZodiacData::PathOf(1)).value();
         for (int i = 0; i < 8; ++i) stars.push_back(ram.points.at(i).position);
         const auto build = [&](SceneObject& object) {
-            BuildZodiacPattern(object, stars, withPicture ? ram.activeSprite : nullptr);
+            BuildZodiacPattern(object, stars, withPicture ? ram.inactiveSprite : nullptr);
         };
         return *Scene::Build("Pattern", build).Get<ZodiacPattern>();
     }

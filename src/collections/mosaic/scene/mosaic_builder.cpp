@@ -87,14 +87,17 @@ void BuildCounter(SceneObject& object) {
         .Scale(icon, {{0, 1}, {0.12f, 1.35f, Ease::OutQuad}, {0.45f, 1}});
 }
 
-// Its pictures are faint by themselves: the glow, in the colour that was collected, is what shows.
+// Its pictures add little light of their own, so that the glow shows the colour that was collected.
 void BuildFlyingEffect(SceneObject& object) {
     auto& trail = object.Add<TrailRenderer>();
     trail.sprite = LoadArt("trail");
-    trail.width = 0.42f;
+    trail.width = 0.5f;
     trail.time = 0.22f;
+    trail.color = Color::Hex(0x303030);
 
     auto& dot = object.Add<SpriteRenderer>(LoadArt("light"));
+    dot.color = Color::Hex(0xB0B0B0);
+    dot.GetMaterial().blend = Blend::Additive;
     dot.GetMaterial().SetFloat(Material::kGlow, Material::kFullGlow);
 
     auto& effect = object.Add<FlyingEffect>();

@@ -45,7 +45,7 @@ public:
         if (!m_Spark || m_Strength <= 0) return;
         painter.SetTint(kStarlight.Faded(m_Strength), Blend::Additive);
         painter.SetWorldPlacement(
-            MakeAffine(Object().Position(), m_Strength * kFadingTurn, Vector2(m_Strength)));
+            MakeAffine(Object().Position(), m_Strength * kFadingTurn, Vector2(m_Strength * kSparkScale)));
         painter.DrawSprite(*m_Spark);
     }
 
@@ -63,6 +63,7 @@ protected:
     }
 
 private:
+    static constexpr float kSparkScale = 1.25f;
     static constexpr float kFadeTime = 0.35f;
     static constexpr float kFadingTurn = 90;
 
@@ -93,12 +94,12 @@ SceneObject& AddSparkle(SceneObject& star) {
     const Curve swell{{0, 0}, {0.25f, 1, Ease::OutQuad}, {1, 0}};
     sparkle.emitters = {
         {.sprite = glint,
-         .colors = {kStarlight},
+         .colors = {Palette::Gold},
          .burst = 1,
          .lifetime = 0.6f,
-         .size = 2.0f,
+         .size = 2.3f,
          .rotation = 45,
-         .spin = -75,
+         .spin = -20,
          .sizeOverLife = swell,
          .alphaOverLife = 1},
         {.sprite = Load("star"),
@@ -113,13 +114,13 @@ SceneObject& AddSparkle(SceneObject& star) {
          .sizeOverLife = swell,
          .alphaOverLife = 1},
         {.sprite = glint,
-         .colors = {kStarlight},
-         .rate = 0.5f,
+         .colors = {Palette::Gold},
+         .rate = 0.4f,
          .endless = true,
-         .lifetime = {1.2f, 2.4f},
-         .size = {0.7f, 1.3f},
+         .lifetime = {1.5f, 5},
+         .size = {0.9f, 1.5f},
          .rotation = 45,
-         .sizeOverLife = {{0, 0}, {0.55f, 0}, {0.75f, 1}, {1, 0}},
+         .sizeOverLife = {{0.7f, 0}, {0.85f, 1}, {1, 0}},
          .alphaOverLife = 0.8f},
     };
     sparkle.Object().SetActive(false);

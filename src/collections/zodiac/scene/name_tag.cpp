@@ -21,7 +21,7 @@ enum Piece { Plate, Caption, LeftSymbol, RightSymbol, LeftStar, RightStar };
 
 constexpr float kSymbolX = 1.3f;
 constexpr float kStarX = 1.78f;
-constexpr TextStyle kCaptionStyle{.size = 0.42f, .letterSpacing = 0.16f, .maxWidth = 2.0f};
+constexpr TextStyle kCaptionStyle{.size = 0.4f, .letterSpacing = 0.13f, .maxWidth = 2.0f};
 
 class NameTag : public SkeletonAnimation {
 public:

@@ -12,7 +12,7 @@
 namespace strandix::ZodiacArt {
 
 // From back to front.
-enum class Depth { Nebula, Rays, Ring, Figure, Outline, Lines, Halos, Stars, Sparkles, NameTag };
+enum class Depth { Nebula, Rays, Ring, Figure, Outline, NameTag, Lines, Halos, Stars, Sparkles };
 
 inline constexpr Color kStarlight = Color::Hex(0xFFF6DC);
 inline constexpr Color kAmber = Color::Hex(0xFFB04A);

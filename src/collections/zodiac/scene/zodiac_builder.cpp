@@ -20,7 +20,7 @@ using namespace ZodiacArt;
 
 constexpr float kDialRadius = 3.58f;
 constexpr float kDialSymbolScale = 0.72f;
-constexpr float kNameTagY = -3.52f;
+constexpr float kNameTagY = -3.55f;
 constexpr float kDialSecondsPerTurn = 240;
 constexpr float kNebulaSecondsPerTurn = 150;
 constexpr float kEntranceTime = 0.55f;
