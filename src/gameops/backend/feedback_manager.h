@@ -18,12 +18,11 @@ public:
 
     void PostFeedback(std::string email, std::string message, int rating, std::string version,
                       std::string tracking);
-
-private:
     Routine SendFeedback(std::string jsonString);
     static void SavePendingFeedback(std::string feedback);
     static void ClearPendingFeedback();
 
+private:
     std::string _feedbackEndPoint;
     IMainAppService& _appService;
 };

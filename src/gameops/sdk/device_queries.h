@@ -39,12 +39,14 @@ class IDeviceQueries {
 public:
     virtual ~IDeviceQueries() = default;
 
-    // Holds the calling thread until the system has answered.
+    // Holds the calling thread until the system has answered. On Android this is "getAdvertisingIdInfo" of
+    // "com.google.android.gms.ads.identifier.AdvertisingIdClient"; look the class and the activity up once.
     virtual std::unique_ptr<IAdvertisingIdInfo> GetAdvertisingIdInfo() = 0;
     // The same question without waiting. The answer comes on the main thread, at once or later.
     virtual void RequestAdvertisingIdentifier(AdvertisingIdCallback callback) = 0;
-    // The ISO 3166 code of the locale's country, which may be empty.
+    // The ISO 3166 code of the locale's country, which may be empty. On Android, of "java.util.Locale".
     virtual std::string GetCountryCode() = 0;
+    // On Android, the "android.util.DisplayMetrics" of the default display.
     virtual DisplayMetrics GetDisplayMetrics() = 0;
     virtual AppIdentity GetAppIdentity() = 0;
 };
