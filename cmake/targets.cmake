@@ -4,6 +4,10 @@ add_library(precompiled STATIC ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_include_directories(precompiled PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm nlohmann_json::nlohmann_json)
 target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+if(STRANDIX_SANITIZE)
+    add_library(keep_libraries_loaded OBJECT ${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.cpp)
+    target_link_libraries(precompiled INTERFACE $<TARGET_OBJECTS:keep_libraries_loaded>)
+endif()
 
 # strandix_library(<name> <folder> [<library>...]): every source of the folder but main.cpp.
 function(strandix_library name folder)

@@ -8,7 +8,7 @@ build_packages=(
 )
 
 test_packages=(
-    clang-format mold libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool sqlite3
+    clang-format mold libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool sqlite3 jq
 )
 
 install_missing() {

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Starts the real game in a real window, wins level 1 with the mouse, presses Next and finds the progress stored.
+[[ -n ${UNDER_XVFB:-} ]] || UNDER_XVFB=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
+source "$(dirname "$0")/script_support.sh"
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+
+# The driver plays the level first, to learn where things are.
+coproc DRIVER { "$build/strandix-drive" --data-dir "$scratch/rehearsal"; }
+ask() {
+    echo "$*" >&"${DRIVER[1]}"
+    read -r answer <&"${DRIVER[0]}"
+}
+ask wait 2
+ask state
+from=$(jq -r '.nodes[] | select(.index == 4) | "\(.x) \(.y)"' <<<"$answer")
+to=$(jq -r '.nodes[] | select(.index == 7) | "\(.x) \(.y)"' <<<"$answer")
+for command in "press $from" "hold $to" "release $to" "wait 8" state; do ask "$command"; done
+next=$(jq -er '.buttons.OnButtonNextClicked | join(" ")' <<<"$answer") || fail "the rehearsal was not won"
+
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/sound.raw "$build/strandix" --data-dir "$scratch/data" &
+game=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Strandix$')
+
+# The same gestures again and again, so that a slow machine only takes longer.
+play() {
+    xdotool mousemove --window "$window" $from mousedown 1 mousemove --window "$window" $to mouseup 1 sleep 0.3 \
+        mousemove --window "$window" $next click 1 sleep 0.3
+    [[ $(stored "$scratch/data" _progression_level) == 2 ]]
+}
+eventually "level 2" play
+
+kill -TERM $game
+wait $game || fail "the game did not end cleanly"
+[[ -n $(stored "$scratch/data" _key_time_spent_inapp) ]] || fail "no pause came before the end"
+[[ $(tr -d '\0' <"$scratch/sound.raw" | wc -c) -gt 10000 ]] || fail "the game made no sound"
