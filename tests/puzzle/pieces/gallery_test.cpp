@@ -139,7 +139,7 @@ TEST_F(Gallery, ADragDrawsAnUnbrokenStrandToTheFingerInEveryDirection) {
 
     for (const auto& [home, finger] : drags) {
         for (float along = 0; along <= 1; along += 0.05f) EXPECT_TRUE(IsJellyAt(Lerp(home, finger, along)));
-        EXPECT_FALSE(IsJellyAt(finger + DirectionOf(finger - home) * 0.42f));
+        EXPECT_FALSE(IsJellyAt(finger + DirectionOf(finger - home) * 0.35f));
     }
 }
 

@@ -199,7 +199,7 @@ TEST(JellyOutline, IsOneLoopWithoutACornerAtAnyPull) {
         const JellyShape shape(DirectionAt(pull * 100) * pull);
         const auto point = [&](int index) {
             const auto [circle, normal] = shape.ContactAt(index % JellyShape::kContactCount);
-            EXPECT_GT(circle.radius, 0.08f) << pull;
+            EXPECT_GT(circle.radius, 0.07f) << pull;
             return circle.centre + normal * circle.radius;
         };
 

@@ -64,10 +64,11 @@ void Burst(ClipWriter& clip, const Figure& figure) {
     for (const int slot : {figure.bodySlot, figure.markSlot, figure.glossSlot}) {
         clip.Alpha(slot, {{kBurstTime - 0.02f, 1}, {kBurstTime, 0}});
     }
-    clip.Alpha(figure.flashSlot, {{0.16f, 0}, {kBurstTime - 0.02f, 0.85f, Ease::InQuad}, {kGone, 0}});
-    clip.Alpha(figure.haloSlot, {{0, 1}, {kBurstTime, 1.6f}, {kSplashEnd, 0, Ease::OutQuad}});
-    clip.Alpha(figure.splashSlot, {{kBurstTime - 0.02f, 0}, {kBurstTime, 1}, {kSplashEnd, 0, Ease::InQuad}});
-    clip.Scale(figure.splashBone, {{kBurstTime - 0.02f, 0.6f}, {kSplashEnd, 1.5f, Ease::OutCirc}});
+    clip.Alpha(figure.flashSlot, {{0.16f, 0}, {kBurstTime - 0.02f, 0.7f, Ease::InQuad}, {kGone, 0}});
+    clip.Alpha(figure.haloSlot, {{0, 1}, {kBurstTime, 1.4f}, {0.45f, 0, Ease::OutQuad}});
+    clip.Alpha(figure.splashSlot, {{kBurstTime - 0.02f, 0}, {kBurstTime, 1}});
+    clip.Key(figure.dropBone, Property::X,
+             {{kBurstTime - 0.02f, 0.55f}, {kSplashEnd, DotAnatomy::kSplashReach, Ease::OutQuad}});
 }
 
 // Swells out of its node, tall and thin at first.
@@ -78,7 +79,7 @@ SkeletonClip Appear(const DotAnatomy& anatomy) {
     for (const Figure& figure : {anatomy.single, anatomy.pair}) {
         clip.Scale(figure.bone, {{0, 0.05f}, {0.17f, 1.14f, Ease::OutQuad}, {0.32f, 0.97f}, {0.5f, 1}});
         clip.Scale(figure.markBone, {{0.08f, 0}, {0.36f, 1, Ease::OutBack}});
-        clip.Alpha(figure.flashSlot, {{0, 0.8f}, {0.22f, 0}});
+        clip.Alpha(figure.flashSlot, {{0, 0.55f}, {0.18f, 0}});
         clip.Alpha(figure.haloSlot, {{0, 0}, {0.17f, 1.5f}, {0.5f, 1}});
     }
     return clip.Finish(anatomy);
@@ -119,14 +120,22 @@ SkeletonClip Wobble(const DotAnatomy& anatomy) {
     return clip.Finish(anatomy);
 }
 
-// A drag starts this afresh every frame, which holds the dot still. It plays on only once the dot is let go,
-// as a quick, out-of-breath pant.
+// A drag starts this afresh every frame, which holds the dot still. It plays on only once the dot is let go:
+// a shiver as the strand snaps back into it, and then breath after breath.
 SkeletonClip Stand(const DotAnatomy& anatomy) {
-    ClipWriter clip(DotRig::kStand, 1.8f);
-    for (const Figure& figure : {anatomy.single, anatomy.pair}) {
-        clip.Scale(figure.bone, {{0.2f, 1}, {0.9f, 1.04f}, {1.8f, 1}});
-        clip.Alpha(figure.haloSlot, {{0.2f, 1}, {0.9f, 1.25f}, {1.8f, 1}});
+    constexpr float kSnap = 0.25f;
+    constexpr float kBreath = 2.4f;
+    constexpr int kBreaths = 5;
+
+    ClipWriter clip(DotRig::kStand, kBreath * kBreaths);
+    clip.Squash(anatomy.diagonalBone,
+                {{kSnap, 1}, {0.33f, 1.11f}, {0.43f, 0.92f}, {0.53f, 1.05f}, {0.63f, 0.975f}, {0.76f, 1}});
+    Keys breathing{{kSnap, 1}};
+    for (int i = 1; i <= kBreaths; ++i) {
+        breathing.push_back({kBreath * (float(i) - 0.5f), 1.04f});
+        breathing.push_back({kBreath * float(i), 1});
     }
+    clip.Scale(anatomy.bodyBone, Curve(breathing));
     return clip.Finish(anatomy);
 }
 
@@ -161,7 +170,7 @@ SkeletonClip Split(const DotAnatomy& anatomy) {
               {0.8f, 1}});
     clip.Key(single.bone, Property::ScaleY,
              {{0.1f, 0.4f}, {kBurstTime, 0.75f}, {0.39f, 0.9f}, {0.5f, 1.14f}, {0.64f, 0.96f}, {0.8f, 1}});
-    clip.Alpha(single.flashSlot, {{kBurstTime, 0.7f}, {0.48f, 0}});
+    clip.Alpha(single.flashSlot, {{kBurstTime, 0.45f}, {0.42f, 0}});
     clip.Alpha(single.haloSlot, {{0.2f, 0}, {0.45f, 1}});
     return clip.Finish(anatomy);
 }

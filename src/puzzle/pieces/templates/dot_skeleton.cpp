@@ -1,6 +1,7 @@
 #include "puzzle/pieces/templates/dot_skeleton.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,12 +25,12 @@ constexpr std::array kPulledBones{"right_0", "right_1", "up_2",   "up_0",   "up_
                                   "left_0",  "left_1",  "down_2", "down_0", "down_1", "right_2"};
 constexpr int kPulledBoneCount = kPulledBones.size();
 constexpr float kPulledBoneRadius = 0.2f;
-constexpr BoneSpring kPullSpring{.frequency = 5.2f, .damping = 0.42f, .movementInertia = 0.9f, .maxLag = 3};
+constexpr BoneSpring kPullSpring{.frequency = 4.4f, .damping = 0.34f, .movementInertia = 0.9f, .maxLag = 3};
 constexpr BoneSpring kMarkSpring{
     .frequency = 4, .damping = 0.3f, .poseInertia = 0, .movementInertia = 0.25f, .maxLag = 0.1f};
 
 constexpr float kHaloRadius = 0.92f;
-constexpr float kHaloOpacity = 0.62f;
+constexpr float kHaloOpacity = 0.7f;
 
 const std::array<Vector2, kPulledBoneCount> kRestPositions = [] {
     std::array<Vector2, kPulledBoneCount> positions;
@@ -39,21 +40,21 @@ const std::array<Vector2, kPulledBoneCount> kRestPositions = [] {
     return positions;
 }();
 
-// Where the bones have taken the head. Each counts by how far it has moved.
+// Where the bones have taken the tip. Those that have moved furthest count most.
 Vector2 PullOf(std::span<const Bone> bones) {
     Vector2 shift(0);
     Vector2 rest(0);
     float total = 0;
     for (int i = 0; i < kPulledBoneCount; ++i) {
         const Vector2 moved = bones[kFirstPulledBone + i].AppliedPosition() - kRestPositions[i];
-        const float weight = glm::length(moved);
+        const float weight = glm::dot(moved, moved);
         shift += moved * weight;
         rest += kRestPositions[i] * weight;
         total += weight;
     }
     if (total == 0) return Vector2(0);
 
-    // The head starts from the dot's middle, and catches up with the bones as they move further out.
+    // The tip starts from the dot's middle, and catches up with the bones as they move further out.
     constexpr float kCaughtUp = 0.9f;
     return (shift + rest * glm::smoothstep(0.0f, kCaughtUp, glm::length(shift) / total)) / total;
 }
@@ -64,15 +65,39 @@ PartShape Jelly(void (JellyShape::*draw)(Painter&, const Sprite&) const) {
     };
 }
 
-// A fan with a corner on each pulled bone. The halo is too soft for its corners to show.
+// A ring of drops, flung as far as the drop bone has gone. They dwindle as they near the end of their flight.
+PartShape Splash(int dropBone) {
+    return [dropBone](Painter& painter, const Sprite& sprite, std::span<const Bone> bones) {
+        constexpr std::array kReaches{1.0f,  0.62f, 0.88f, 0.7f,  1.06f, 0.55f, 0.94f,
+                                      0.76f, 1.02f, 0.6f,  0.84f, 0.68f, 0.97f};
+        const float distance = bones[dropBone].AppliedPosition().x;
+        const float size = 1 - std::pow(distance / DotAnatomy::kSplashReach, 12.0f);
+        for (std::size_t i = 0; i < kReaches.size(); ++i) {
+            const float angle = 360.0f * (float(i) + kReaches[i]) / kReaches.size();
+            DrawQuad(
+                painter, sprite,
+                MakeAffine(DirectionAt(angle) * distance * kReaches[i], angle, Vector2(size * kReaches[i])));
+        }
+    };
+}
+
+// A fan with a corner toward each pulled bone, too soft for its corners to show. A corner follows five bones
+// a little each, so that the halo leans after a stretch and never folds.
 std::shared_ptr<const WeightedMesh> BuildHaloMesh() {
+    constexpr std::array kShares{0.05f, 0.12f, 0.16f, 0.12f, 0.05f};
+    constexpr float kRootShare = 0.5f;
+
     auto mesh = std::make_shared<WeightedMesh>();
     for (int i = 0; i < kPulledBoneCount; ++i) {
-        const Vector2 direction = DirectionOf(kRestPositions[i]);
-        mesh->vertices.push_back(
-            {direction * kHaloRadius, 0.5f + direction / 2.0f, {{kFirstPulledBone + i, 1}}});
-        for (const int corner : {kPulledBoneCount, i, (i + 1) % kPulledBoneCount}) {
-            mesh->triangles.push_back(static_cast<std::uint16_t>(corner));
+        const Vector2 direction = DirectionOf(kRestPositions[(i + kShares.size() / 2) % kPulledBoneCount]);
+        WeightedMesh::Vertex corner{
+            direction * kHaloRadius, 0.5f + direction / 2.0f, {{kRootBone, kRootShare}}};
+        for (int k = 0; k < std::ssize(kShares); ++k) {
+            corner.weights.push_back({kFirstPulledBone + (i + k) % kPulledBoneCount, kShares[k]});
+        }
+        mesh->vertices.push_back(corner);
+        for (const int vertex : {kPulledBoneCount, i, (i + 1) % kPulledBoneCount}) {
+            mesh->triangles.push_back(static_cast<std::uint16_t>(vertex));
         }
     }
     mesh->vertices.push_back({Vector2(0), Vector2(0.5f), {{kRootBone, 1}}});
@@ -83,10 +108,10 @@ DotAnatomy::Figure AddFigure(SkeletonData& data, const std::string& name, int pa
     DotAnatomy::Figure figure{};
     figure.bone = data.AddBone({name, parent});
     figure.markBone = data.AddBone({name + "_mark", figure.bone, {}, kMarkSpring});
-    figure.splashBone = data.AddBone({name + "_splash", kRootBone});
+    figure.dropBone = data.AddBone({name + "_drop", kRootBone});
 
     figure.haloSlot = data.AddSlot({name + "_halo", kRootBone, Color().Faded(kHaloOpacity), Blend::Additive});
-    figure.splashSlot = data.AddSlot({name + "_splash", figure.splashBone});
+    figure.splashSlot = data.AddSlot({name + "_splash", kRootBone});
     figure.bodySlot = data.AddSlot({name + "_body", figure.bone});
     figure.markSlot = data.AddSlot({name + "_mark", figure.markBone});
     figure.glossSlot = data.AddSlot({name + "_gloss", figure.bone});
@@ -117,7 +142,9 @@ Skin BuildSkin(std::span<const DotColor> colors, const DotAnatomy::Figure& figur
                  .sprite = PieceArt("Dots/halo"),
                  .mesh = BuildHaloMesh(),
                  .color = tint},
-                {.slot = figure.splashSlot, .sprite = PieceArt("Dots/splash"), .color = tint},
+                {.slot = figure.splashSlot,
+                 .sprite = PieceArt("Dots/drop", tint),
+                 .shape = Splash(figure.dropBone)},
                 {.slot = figure.bodySlot,
                  .sprite = PieceArt(fmt::format("Dots/body_{}", art)),
                  .shape = Jelly(&JellyShape::DrawSkin)},
@@ -126,7 +153,7 @@ Skin BuildSkin(std::span<const DotColor> colors, const DotAnatomy::Figure& figur
                  .shape = Jelly(&JellyShape::DrawInBody)},
                 {.slot = figure.glossSlot,
                  .sprite = PieceArt("Dots/gloss"),
-                 .shape = Jelly(&JellyShape::DrawOnBodyAndHead)},
+                 .shape = Jelly(&JellyShape::DrawInBody)},
                 {.slot = figure.flashSlot,
                  .sprite = PieceArt("Dots/flash"),
                  .shape = Jelly(&JellyShape::DrawSkin)},

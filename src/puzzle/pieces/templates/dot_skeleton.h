@@ -10,12 +10,15 @@ namespace strandix {
 
 // The bones and slots that the animations drive, by index.
 struct DotAnatomy {
+    // How far the drops of a burst fly.
+    static constexpr float kSplashReach = 1.5f;
+
     // Dots of one colour and of two fill different figures, so that one animation can burst a pair and bring
     // out the single dots beneath it.
     struct Figure {
         int bone;
         int markBone;
-        int splashBone;
+        int dropBone;
 
         int haloSlot;
         int bodySlot;

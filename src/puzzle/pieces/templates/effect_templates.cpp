@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string>
 
-#include "common/look/palette.h"
 #include "common/look/sorting_layers.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/trail_renderer.h"
@@ -15,12 +14,13 @@ namespace strandix {
 namespace {
 
 using Emitters = std::vector<Emitter>;
-using Palette::Gold;
 
 constexpr Color kWhite = Color::White();
-constexpr Color kCream = Color::Hex(0xFFF1C8);
-constexpr Color kAqua = Color::Hex(0x7FE9FF);
-constexpr Color kLilac = Color::Hex(0xB9A8FF);
+// Added to the violet of the sky, these two come out as gold and cream.
+constexpr Color kAmber = Color::Hex(0xFFB428);
+constexpr Color kCream = Color::Hex(0xFFDC82);
+constexpr Color kAqua = Color::Hex(0x52D8FF);
+constexpr Color kLilac = Color::Hex(0xA08CFF);
 
 const Curve kTwinkle{{0, 0.2f}, {0.15f, 1, Ease::OutQuad}, {0.45f, 0.6f}, {0.62f, 0.85f}, {1, 0}};
 const Curve kShrink{{0, 1}, {1, 0, Ease::InQuad}};
@@ -50,27 +50,42 @@ Emitter Wave(Color color, float from, float to, float lifetime, float delay = 0)
             .alphaOverLife = to > from ? Curve{{0, 1}, {1, 0}} : kFadeInAndOut};
 }
 
-Emitter Rays(Color color, int count, Between speed, float length, float delay = 0) {
+Emitter Rays(Color color, int count, Between speed, Between length, float delay = 0) {
     return {.sprite = PieceArt("Effects/streak"),
             .colors = {color},
             .delay = delay,
             .burst = count,
-            .lifetime = {0.3f, 0.42f},
+            .lifetime = {0.25f, 0.5f},
+            .direction = {11, 371},
             .evenly = true,
-            .radius = 0.45f,
+            .radius = {0.3f, 0.7f},
             .speed = speed,
             .drag = 6,
             .size = length,
             .facesTravel = true,
             .sizeOverLife = kShrink,
-            .alphaOverLife = 1};
+            .alphaOverLife = kFadeLate};
+}
+
+// A bloom of long and short beams, which turns a little as it fades.
+Emitter Beams(Color color, float size, float lifetime, float delay = 0) {
+    return {.sprite = PieceArt("Effects/beams"),
+            .colors = {color},
+            .delay = delay,
+            .burst = 1,
+            .lifetime = lifetime,
+            .size = size,
+            .rotation = {0, 360},
+            .spin = -35,
+            .sizeOverLife = {{0, 0.45f}, {1, 1, Ease::OutCirc}},
+            .alphaOverLife = {{0.1f, 1}, {1, 0}}};
 }
 
 // Gold sparks whirl round a pivot.
 Emitters RotateSignal() {
-    return {Wave(Gold.Faded(0.7f), 1, 2, 0.55f),
+    return {Wave(kAmber.Faded(0.7f), 1, 2, 0.55f),
             {.sprite = PieceArt("Effects/sparkle"),
-             .colors = {Gold, kCream},
+             .colors = {kAmber, kCream},
              .burst = 6,
              .lifetime = 0.7f,
              .evenly = true,
@@ -84,23 +99,24 @@ Emitters RotateSignal() {
 
 // A firework, round the drops that the dot itself flings.
 Emitters DotExplode() {
-    return {Flash(kCream.Faded(0.8f), 3, 0.35f),
-            Wave(kWhite, 1.1f, 3.1f, 0.45f),
-            Rays(kCream, 12, {6, 9}, 0.7f),
+    return {Flash(kCream, 2.6f, 0.3f),
+            Beams(kCream, 3.6f, 0.36f),
+            Wave(kCream.Faded(0.55f), 1.2f, 3.3f, 0.34f),
             {.sprite = PieceArt("Effects/sparkle"),
-             .colors = {Gold, kCream, kWhite},
-             .burst = 14,
+             .colors = {kAmber, kCream, kWhite},
+             .burst = 13,
              .lifetime = {0.55f, 0.9f},
+             .evenly = true,
              .radius = {0.2f, 0.5f},
              .speed = {2, 6},
              .drag = 4,
              .gravity = {0, -2.2f},
-             .size = {0.24f, 0.46f},
+             .size = {0.26f, 0.56f},
              .spin = {-120, 120},
              .sizeOverLife = kTwinkle,
              .alphaOverLife = 1},
             {.sprite = PieceArt("Effects/bead"),
-             .colors = {Gold, kCream},
+             .colors = {kAmber, kCream},
              .burst = 16,
              .lifetime = {0.5f, 0.9f},
              .radius = 0.3f,
@@ -145,13 +161,21 @@ Emitters DisappearSparkle() {
              .lifetime = 0.24f,
              .sizeOverLife = {{0, 1}, {1, 0, Ease::OutQuad}},
              .alphaOverLife = 1},
-            Wave(kAqua, 1.9f, 0.1f, 0.36f),
+            {.sprite = PieceArt("Effects/whirl"),
+             .colors = {kAqua},
+             .burst = 1,
+             .lifetime = 0.5f,
+             .size = 2.3f,
+             .spin = -620,
+             .sizeOverLife = kShrink,
+             .alphaOverLife = {{0, 0}, {0.15f, 1}}},
             {.sprite = PieceArt("Effects/sparkle"),
              .colors = {kAqua, kWhite, kLilac},
-             .burst = 10,
-             .rate = 40,
+             .burst = 9,
+             .rate = 24,
              .duration = 0.25f,
              .lifetime = 0.5f,
+             .evenly = true,
              .radius = {0.85f, 1.05f},
              .speed = -1.7f,
              .orbit = -420,
@@ -162,49 +186,52 @@ Emitters DisappearSparkle() {
 
 // A crisp pop where it comes out again.
 Emitters PopExplosion() {
-    return {Flash(kAqua.Faded(0.7f), 2.4f, 0.3f),
-            Wave(kAqua, 0.7f, 2.3f, 0.4f),
-            Wave(kLilac, 0.7f, 1.7f, 0.4f, 0.09f),
-            Rays(kAqua, 8, 6, 0.55f),
+    return {Flash(kAqua.Faded(0.7f), 2.6f, 0.3f),
+            Wave(kAqua, 0.7f, 1.9f, 0.32f),
+            Rays(kAqua, 11, {5, 10}, {0.5f, 0.9f}),
             {.sprite = PieceArt("Effects/bead"),
-             .colors = {kWhite},
-             .delay = 0.04f,
-             .burst = 8,
-             .lifetime = 0.5f,
-             .direction = {22.5f, 382.5f},
+             .colors = {kWhite, kAqua, kLilac},
+             .burst = 15,
+             .lifetime = {0.35f, 0.65f},
              .evenly = true,
              .radius = 0.5f,
-             .speed = 3.6f,
+             .speed = {2, 6},
              .drag = 6,
-             .size = 0.15f,
+             .size = {0.08f, 0.17f},
              .sizeOverLife = kShrink,
              .alphaOverLife = 1}};
 }
 
-// A node turns into a star, which sheds dust as it flies. It shrinks on the way, so it grows to make up.
+// Stays behind in the sky.
+Emitter StarDust(float delay, Between size) {
+    return {.sprite = PieceArt("Effects/sparkle"),
+            .colors = {kAmber, kCream},
+            .delay = delay,
+            .rate = 44,
+            .duration = 0.16f,
+            .lifetime = {0.45f, 0.9f},
+            .radius = {0, size.max / 2},
+            .speed = {0.2f, size.max},
+            .size = size,
+            .sizeOverLife = kTwinkle,
+            .alphaOverLife = 1,
+            .worldSpace = true};
+}
+
+// A node turns into a star, which sheds dust as it flies. Its object shrinks to nothing on the way, so the
+// star and its dust grow to make up.
 Emitters FlyingStarLight() {
-    return {Flash(Gold.Faded(0.8f), 3, 0.4f),
-            Wave(kCream, 1, 2.6f, 0.4f),
-            {.sprite = PieceArt("Effects/sparkle"),
-             .colors = {Gold, kCream, kWhite},
-             .delay = 0.25f,
-             .rate = 46,
-             .duration = 0.42f,
-             .lifetime = {0.45f, 0.85f},
-             .radius = {0, 0.3f},
-             .speed = {0.2f, 1},
-             .gravity = {0, -1},
-             .size = {0.4f, 0.8f},
-             .sizeOverLife = kTwinkle,
-             .alphaOverLife = 1,
-             .worldSpace = true},
+    return {Flash(kAmber, 3.4f, 0.45f),
+            Wave(kCream.Faded(0.6f), 1, 2.8f, 0.35f),
+            StarDust(0.33f, {0.35f, 0.75f}),
+            StarDust(0.5f, {0.9f, 1.9f}),
             {.sprite = PieceArt("Effects/star"),
              .blend = Blend::Normal,
              .burst = 1,
              .lifetime = 0.8f,
-             .size = 1.7f,
-             .rotation = -40,
-             .spin = 200,
+             .size = 2,
+             .rotation = -30,
+             .spin = 150,
              .sizeOverLife = {{0, 0.4f}, {0.22f, 1, Ease::OutBack}, {0.4f, 1}, {0.92f, 3.2f, Ease::InQuad}},
              .alphaOverLife = 1}};
 }
@@ -214,42 +241,45 @@ Emitters EndgameReady() {
     constexpr float kBloom = 0.5f;
     return {
         {.sprite = PieceArt("Effects/glow"),
-         .colors = {Gold},
+         .colors = {kAmber},
          .burst = 1,
          .lifetime = 0.95f,
          .size = 5,
          .sizeOverLife = {{0, 0.4f}, {0.45f, 0.6f}, {0.7f, 1.5f, Ease::OutQuad}},
          .alphaOverLife = {{0, 0.3f}, {0.52f, 0.8f}, {1, 0}}},
-        Wave(Gold.Faded(0.7f), 5.5f, 0.4f, kBloom),
+
         {.sprite = PieceArt("Effects/streak"),
-         .colors = {Gold, kCream},
-         .burst = 8,
-         .rate = 90,
+         .colors = {kAmber, kCream},
+         .burst = 14,
+         .rate = 110,
          .duration = 0.22f,
          .lifetime = 0.3f,
-         .radius = {2.2f, 3},
-         .speed = -7,
-         .size = {0.5f, 0.9f},
+         .evenly = true,
+         .radius = {2.2f, 3.4f},
+         .speed = -7.5f,
+         .orbit = -110,
+         .size = {0.6f, 1.2f},
          .facesTravel = true,
          .alphaOverLife = kFadeInAndOut},
         {.sprite = PieceArt("Effects/star"),
          .blend = Blend::Normal,
          .burst = 1,
          .lifetime = 0.8f,
-         .size = 2,
+         .size = 2.4f,
          .rotation = -90,
          .spin = 150,
          .sizeOverLife =
              {{0, 0.2f}, {0.3f, 0.8f, Ease::OutQuad}, {0.55f, 0.55f}, {0.7f, 1.4f, Ease::OutQuad}, {1, 0}},
          .alphaOverLife = 1},
-        Wave(kCream, 0.8f, 7.4f, 0.7f, kBloom),
-        Rays(kCream, 16, {12, 18}, 1.3f, kBloom),
+        Wave(kCream.Faded(0.8f), 0.8f, 7.7f, 0.6f, kBloom),
+        Beams(kCream, 8.5f, 0.65f, kBloom),
         {.sprite = PieceArt("Effects/sparkle"),
-         .colors = {Gold, kCream, kLilac},
+         .colors = {kAmber, kCream, kLilac},
          .delay = kBloom,
          .burst = 34,
          .lifetime = {0.7f, 1.3f},
-         .radius = 0.3f,
+         .evenly = true,
+         .radius = {0.3f, 0.9f},
          .speed = {3, 11},
          .drag = 3.2f,
          .orbit = 18,
@@ -261,9 +291,9 @@ Emitters EndgameReady() {
 void AddStarTrail(SceneObject& object) {
     auto& trail = object.Add<TrailRenderer>();
     trail.sprite = PieceArt("Effects/trail");
-    trail.width = 1.1f;
-    trail.time = 0.28f;
-    trail.GetMaterial().blend = Blend::Additive;
+    trail.width = 1.9f;
+    trail.time = 0.34f;
+
     trail.SetSorting(SortingLayers::UI, -1);
 }
 
