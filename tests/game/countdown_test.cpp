@@ -41,6 +41,7 @@ TEST(Countdown, RunsOutBehindTheSettingsAndAnAdvertisementBuysThirtySecondsOnce)
     EXPECT_THAT(game.Screens(), ElementsAre("UIGameplay"));
     EXPECT_TRUE(game.scene.board->m_InputEnabled && game.scene.board->IsLive());
     EXPECT_NEAR(game.Remaining(), 29.8f, 0.2f);
+    EXPECT_EQ(game.Timer().m_TimmerText->text, "00:29");
 
     game.Wait(29);
     ASSERT_TRUE(game.AwaitControl("OnButtonRetryClicked"));

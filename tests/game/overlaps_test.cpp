@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/control.h"
 #include "game/game_stage.h"
+#include "puzzle/pieces/nodes/node_runtime.h"
 
 namespace strandix {
 namespace {
@@ -34,6 +35,25 @@ TEST(Overlaps, TheFirstOutcomeStands) {
         EXPECT_EQ(game.scene.controller->m_GameState, states.front());
         EXPECT_THAT(game.Records("game_over"), SizeIs(1));
         EXPECT_TRUE(states.front() == Win || !game.scene.board->m_InputEnabled);
+    }
+}
+
+TEST(Overlaps, ABoardClearedAsTheTimeRunsOutIsWonAfterAContinue) {
+    for (const float lossBeforeCheck : {0.2f, 1.2f}) {
+        GameStage game;
+        game.Boot(1);
+        game.Wait(1);
+        const Vector2 target = game.scene.board->FindNode(7)->Object().Position();
+        game.Press(game.scene.board->FindNode(4)->Object().Position());
+        game.Hold(target);
+        game.Release(target);
+        game.Wait(2 - lossBeforeCheck);
+        game.Raise(GameState::Lose, "time_out");
+        ASSERT_TRUE(game.AwaitControl("OnButtonContinueClicked"));
+        game.Tap("OnButtonContinueClicked");
+        game.WatchAd();
+        game.Wait(kLongestEnding);
+        EXPECT_THAT(game.Screens(), ElementsAre("UIWinLevel")) << lossBeforeCheck;
     }
 }
 

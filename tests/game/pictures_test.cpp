@@ -43,6 +43,12 @@ TEST_P(Pictures, OfEveryScreen) {
     game.Raise(GameState::Init);
     game.Wait(1.5f);
     Look("gameplay");
+    game.Host().Resize({700, 800});
+    Look("gameplay_resized");
+    game.Tap("OnButtonSettingClicked");
+    game.Tap("OnButtonCloseClicked");
+    game.Host().Resize(GetParam());
+    game.Step();
     game.Tap("OnButtonSettingClicked");
     game.Tap("ToggleVibrate");
     Look("settings");

@@ -21,6 +21,7 @@
 namespace strandix {
 
 class Board;
+class Camera;
 class UIManager;
 class ZodiacAnimation;
 
@@ -48,6 +49,7 @@ public:
 
     Ref<ZodiacAnimation> m_ZodiacAimation;
     Ref<Board> m_Board;
+    Ref<Camera> m_MainCamera;
     Ref<UIManager> m_UIManager;
     // The last state handled.
     GameState m_GameState = GameState::Init;

@@ -17,8 +17,8 @@ constexpr float kPillRise = 0.05f;
 constexpr float kPillPadding = 0.45f;
 constexpr float kPillIconSize = 0.62f;
 constexpr float kPillIconGap = 0.22f;
-constexpr TextStyle kPillNote{.size = 0.32f};
-constexpr float kCaptionAboveNote = 0.2f;
+constexpr TextStyle kPillNote{.size = 0.31f};
+constexpr float kCaptionAboveNote = 0.19f;
 constexpr float kNoteBelowCaption = -0.29f;
 
 constexpr float kRoundIconSize = 0.76f;

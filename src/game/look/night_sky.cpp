@@ -33,7 +33,7 @@ struct StarLayer {
 constexpr std::array kStarLayers{
     StarLayer{"Art/Sky/star", 0.55f, 0.08f, 0.8f, 0.35f, 0.6f, 0.4f, 0.3f},
     StarLayer{"Art/Sky/star", 1.3f, 0.7f, 0.3f, 0.5f, 0.95f, 0.7f, 0.6f},
-    StarLayer{"Art/Sky/bright_star", 3.2f, 0.8f, 0, 0.5f, 0.9f, 0.75f, 0.75f},
+    StarLayer{"Art/Sky/bright_star", 3.2f, 0.8f, 0, 0.6f, 1, 0.95f, 0.5f},
 };
 constexpr std::array kStarColors{Color::Hex(0xFFFFFF), Color::Hex(0xC9D4FF), Color::Hex(0xB9A8FF),
                                  Color::Hex(0xFFE6B8)};
@@ -45,6 +45,8 @@ constexpr Vector2 kMilkyWayNormal{-0.72f, 0.69f};
 constexpr float kMilkyWayWidth = 2.4f;
 // Stars end here, so that a sliver of a window does not ask for millions.
 constexpr Vector2 kFarthestStar{32, 20};
+// The haze is a small picture blown up, whose soft edge must lie outside the window.
+constexpr float kBleed = 0.5f;
 
 class StarField : public Renderer {
 public:
@@ -74,8 +76,8 @@ private:
         const float dimming = m_Layer.twinkle * float(1 + std::sin(2 * std::numbers::pi * turns)) / 2;
         const Color tint = kStarColors[dice.Range(0, int(kStarColors.size()))];
         painter.SetTint(tint.WithAlpha(m_Layer.brightness * (1 - dimming)), Blend::Additive);
-        painter.SetLocalPlacement(
-            MakeAffine(position, 0, Vector2(dice.Range(m_Layer.leastScale, m_Layer.mostScale))));
+        const float scale = dice.Range(m_Layer.leastScale, m_Layer.mostScale) * (1 - dimming / 2);
+        painter.SetLocalPlacement(MakeAffine(position, 0, Vector2(scale)));
         painter.DrawSprite(*m_Sprite);
     }
 
@@ -88,6 +90,7 @@ private:
 
 void AddNightSky(SceneObject& parent) {
     SceneObject& sky = AddFullRect(parent, "NightSky");
+    sky.Get<UIRect>()->size = Vector2(kBleed);
     sky.Add<Image>(Resources::LoadSprite("Art/Sky/night")).preserveAspect = false;
     for (std::size_t layer = 0; layer < kStarLayers.size(); ++layer) sky.Add<StarField>(layer);
 }

@@ -14,8 +14,8 @@ namespace {
 constexpr int kColumns = 2;
 constexpr int kRows = ZodiacData::kSignCount / kColumns;
 constexpr Vector2 kCardPitch{4.1f, 4.16f};
-constexpr Vector2 kFigurePlace{0, 0.3f};
-constexpr float kFigureSize = 3.2f;
+constexpr Vector2 kFigurePlace{0, 0.28f};
+constexpr float kFigureSize = 3.1f;
 // The side of a sign's picture in the coordinates of its stars.
 constexpr float kSignSize = 7;
 
@@ -42,7 +42,7 @@ UICollectionItem& AddCard(SceneObject& grid, int sign) {
     item.m_m_ZodiacBackgroundActive = LoadUISprite("Cards/unlocked");
     item.m_Zodiac = AddRect(card, "Figure", kFigurePlace, Vector2(kFigureSize)).Add<Image>(nullptr);
     item.m_Constellation = item.m_Zodiac->Object().Add<ConstellationSketch>(kFigureSize / kSignSize);
-    item.m_ZodiacName = AddLabel(card, "", {0, -1.55f}, {.size = Type::Body.size, .maxWidth = 2.6f});
+    item.m_ZodiacName = AddLabel(card, "", {0, -1.52f}, {.size = Type::Body.size, .maxWidth = 2.6f});
     item.m_Padlock = AddPadlock(card, sign);
     item.m_Gilding = AddPicture(card, "Cards/gilding", {0, 0}).Object();
     item.m_Gilding->SetActive(false);

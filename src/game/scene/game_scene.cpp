@@ -46,9 +46,10 @@ UIManager& BuildScreens(SceneObject& object, const SceneSettings& settings) {
     return ui;
 }
 
-GameController& BuildLevelFlow(SceneObject& root, UIManager& ui) {
+GameController& BuildLevelFlow(SceneObject& root, UIManager& ui, Camera& camera) {
     auto& controller = root.AddChild("GameController").Add<GameController>();
     controller.m_UIManager = ui;
+    controller.m_MainCamera = camera;
     controller.m_Board = BuildBoard(root.AddChild("Board"), controller);
     controller.m_ZodiacAimation = BuildZodiacView(root.AddChild("Zodiac", kZodiacPlace));
     return controller;
@@ -65,7 +66,7 @@ GameScene BuildGameScene(const SceneSettings& settings, OutsideServices services
         AddNightSky(AddCanvas(root, "Sky", SortingLayers::Sky));
         BuildCommonServices(root);
         scene.ui = BuildScreens(root.AddChild("UIManager"), settings);
-        scene.controller = BuildLevelFlow(root, *scene.ui);
+        scene.controller = BuildLevelFlow(root, *scene.ui, camera);
         scene.board = scene.controller->m_Board;
         auto& operations = root.AddChild("BrovikApp").Add<BrovikApp>(std::move(services));
 

@@ -20,8 +20,9 @@ constexpr TextStyle kLevelNumber{.size = 0.9f, .maxWidth = 2.8f};
 constexpr TextStyle kClock{.size = 0.5f, .maxWidth = 1.5f, .evenDigits = true};
 constexpr const char* kClockCharacters = "0123456789:-";
 
-constexpr float kTutorialDimming = 0.66f;
+constexpr float kTutorialDimming = 0.55f;
 constexpr Vector2 kHeadlinePlace{0, 6.25f};
+constexpr Vector2 kUnderHeadline{0, -0.8f};
 constexpr Vector2 kFromAbove{0, 0.4f};
 constexpr Vector2 kFromBelow{0, -0.3f};
 constexpr float kButtonRow = -4.75f;
@@ -35,7 +36,7 @@ UITimer& AddTimer(SceneObject& parent, Vector2 position) {
     return timer;
 }
 
-// A title in a patch of light. The second line goes at the origin of its parent, less 0.8.
+// A title in a patch of light. What is added beside it arrives with it.
 Label& AddHeadline(SceneObject& content, std::string title, Color light) {
     SceneObject& headline = content.AddChild("Headline", Vector3(kHeadlinePlace, 0));
     Arrive(headline, kFromAbove);
@@ -48,6 +49,7 @@ Label& AddHeadline(SceneObject& content, std::string title, Color light) {
 UIPopup& BuildGameplayScreen(SceneObject& parent) {
     auto& screen = AddScreen<UIGameplay>(parent, "UIGameplay");
     SceneObject& bar = AddTopBar(*screen.m_Content);
+    Arrive(bar, {0, 0});
     AddLabel(bar, "LEVEL", {0, 0.48f}, kCaption, Palette::QuietText);
     screen.m_Level = AddLabel(bar, "", {0, -0.16f}, kLevelNumber);
     Graphics::Preload(kClockCharacters, kLevelNumber);
@@ -63,9 +65,9 @@ UIPopup& BuildGameplayScreen(SceneObject& parent) {
 UIPopup& BuildTutorialScreen(SceneObject& parent) {
     auto& screen = AddScreen<UITutorial>(parent, "UITutorial");
     Arrive(AddShade(screen.Object(), kTutorialDimming), {0, 0});
-    SceneObject& card = AddPanel(*screen.m_Content, {0, 5.4f}, {7.4f, 2.1f});
+    SceneObject& card = AddPicture(*screen.m_Content, "bubble", {0, 5.3f}).Object();
     Arrive(card, kFromAbove);
-    AddLabel(card, "Drag a dot to link\nthree of a colour", {0, 0}, Type::Action);
+    AddLabel(card, "Drag a dot to link\nthree of a colour", {0, 0.1f}, Type::Action);
     return screen;
 }
 
@@ -86,7 +88,7 @@ UIPopup& BuildWinScreen(SceneObject& parent) {
     SceneObject& content = *screen.m_Content;
     content.Add<CanvasGroup>();
     const Label& title = AddHeadline(content, "Level complete", Color::Hex(0xC070D8, 0.3f));
-    AddFlourish(*title.Object().Parent(), {0, -0.8f});
+    AddFlourish(*title.Object().Parent(), kUnderHeadline);
 
     SceneObject& buttons = content.AddChild("Buttons", {0, kButtonRow, 0});
     Arrive(buttons, kFromBelow);
@@ -101,13 +103,13 @@ UIPopup& BuildWinScreen(SceneObject& parent) {
 }
 
 UIPopup& BuildLoseScreen(SceneObject& parent) {
-    constexpr float kWidth = 6.2f;
+    constexpr float kWidth = 6.4f;
     auto& screen = AddScreen<UILoseLevel>(parent, "UILoseLevel");
     SceneObject& content = *screen.m_Content;
     content.Add<CanvasGroup>();
     screen.m_Title = AddHeadline(content, "", Color::Hex(0x3A5CE0, 0.3f));
     screen.m_Explanation =
-        AddLabel(*screen.m_Title->Object().Parent(), "", {0, -0.8f}, Type::Note, Palette::QuietText);
+        AddLabel(*screen.m_Title->Object().Parent(), "", kUnderHeadline, Type::Note, Palette::QuietText);
 
     screen.m_ContinueButton = AddPillButton(content, "OnButtonContinueClicked",
                                             {.position{0, -4.0f},

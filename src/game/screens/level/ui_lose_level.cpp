@@ -25,7 +25,7 @@ void UILoseLevel::Setup(bool hasContinue) {
 
 void UILoseLevel::ShowReason(bool timedOut) {
     m_Title->text = timedOut ? "Out of time" : "Out of moves";
-    m_Explanation->text = timedOut ? "The stars will wait for you" : "There is no free spot left to move to";
+    m_Explanation->text = timedOut ? "The stars will wait for you" : "Every spot is taken";
 }
 
 void UILoseLevel::OnButtonContinueClicked() {

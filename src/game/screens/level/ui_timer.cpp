@@ -47,7 +47,10 @@ void UITimer::SetPaused(bool value) {
 }
 
 void UITimer::AddDuration(float duration) {
-    if (m_TriggeredTimer) m_TriggeredTimer->Add(duration * TimeManager::SecondPerMinute);
+    if (!m_TriggeredTimer) return;
+    m_TriggeredTimer->Add(duration * TimeManager::SecondPerMinute);
+    // The next tick may be a second away, and until then the label would go on saying that time is up.
+    ShowRemainingTime();
 }
 
 void UITimer::ShowRemainingTime() {

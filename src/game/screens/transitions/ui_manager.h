@@ -29,7 +29,9 @@ public:
         if (outgoing && incoming) Translate(*outgoing, *incoming, translateMode);
     }
 
-    // Of a slide in any direction.
+    // In seconds. A slide takes verticalDuration, whatever its direction.
+    float fadeDuration = 0.25f;
+    float horizontalDuration = 0.35f;
     float verticalDuration = 0.35f;
     Ref<UIFadeLoading> m_FadeLoading;
     Ref<UIInitLoading> m_InitLoading;
