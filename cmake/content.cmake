@@ -9,3 +9,9 @@ foreach(weight Medium Bold)
     configure_file(${QUICKSAND_${weight}} ${PROJECT_BINARY_DIR}/fonts/Quicksand-${weight}.ttf COPYONLY)
 endforeach()
 install(DIRECTORY ${PROJECT_BINARY_DIR}/fonts DESTINATION share/strandix)
+
+# The entry names the program by its full path, which is known only once the prefix has been chosen.
+install(CODE "configure_file(\"${PROJECT_SOURCE_DIR}/cmake/strandix.desktop.in\"
+                             \"${PROJECT_BINARY_DIR}/strandix.desktop\" @ONLY)")
+install(FILES ${PROJECT_BINARY_DIR}/strandix.desktop DESTINATION share/applications)
+install(FILES assets/Art/Brand/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME strandix.svg)

@@ -16,6 +16,7 @@ from=$(jq -r '.nodes[] | select(.index == 4) | "\(.x) \(.y)"' <<<"$answer")
 to=$(jq -r '.nodes[] | select(.index == 7) | "\(.x) \(.y)"' <<<"$answer")
 for command in "press $from" "hold $to" "release $to" "wait 8" state; do ask "$command"; done
 next=$(jq -er '.buttons.OnButtonNextClicked | join(" ")' <<<"$answer") || fail "the rehearsal was not won"
+exec {DRIVER[1]}>&-
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/sound.raw "$build/strandix" --data-dir "$scratch/data" &
 game=$!

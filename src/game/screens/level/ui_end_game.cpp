@@ -1,6 +1,7 @@
 #include "game/screens/level/ui_end_game.h"
 
 #include "common/flow/event_delegate.h"
+#include "common/helpers/transform_extension.h"
 
 namespace strandix {
 namespace {
@@ -11,11 +12,11 @@ constexpr float kSkipDelay = 0.25f;
 
 void UIEndGame::SetActive(bool value) {
     m_SkipReveal.Kill();
-    m_ButtonSkip->Object().SetActive(false);
+    TransformExtension::SetActive(*m_ButtonSkip, false);
     UIPopup::SetActive(value);
     if (!value) return;
-    m_SkipReveal =
-        Tweens::DelayedCall(Object(), kSkipDelay, [this] { m_ButtonSkip->Object().SetActive(true); });
+    m_SkipReveal = Tweens::DelayedCall(Object(), kSkipDelay,
+                                       [this] { TransformExtension::SetActive(*m_ButtonSkip, true); });
 }
 
 void UIEndGame::OnButtonSkipClicked() {
