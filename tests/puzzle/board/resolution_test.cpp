@@ -53,6 +53,8 @@ TEST_F(BoardResolution, EachPositionEndsAsTheRulesSay) {
          MatchMap({Red, Blue}).Path({1, 6}, Blue).Put(Red, {6}), "1:Blue"},
         {"but they do not make the match", fork(Blue).Put(Red, {0, 2}).PutMixed({Red, Blue}, 5),
          "0:Red 1:Red_Blue 2:Red"},
+        {"what is left of one centre may serve the next",
+         MatchMap({Red, Green}).Path({1, 6, 7}).PutMixed({Green, Blue}, 6).Put(Green, {7}), "1:Green 6:Blue"},
         {"a mixed side splits first", MatchMap().PutMixed({Blue, Red}, 0), "0:Blue"},
         {"a mixed centre goes first and takes a mixed side whole",
          MatchMap({Red, Green}).PutMixed({Blue, Red}, 0), "1:Green"},
@@ -194,6 +196,7 @@ TEST_F(BoardResolution, OverlappingResolutionsTakeEachDotOnceAndReportOnlyTheTru
     const std::pair<TestMap, const char*> cases[] = {
         {MatchMap().Stack(1, {Blue, Pink}), "1:Blue"},
         {MatchMap({Red, Blue}), "1:Blue"},
+        {MatchMap().Path({2, 3}).Path({1, 6}).Put(Red, {3, 6}), "0:Red 6:Red"},
         {MatchMap().PutMixed({Blue, Red}, 0), "0:Blue"},
         {MatchMap(), ""},
     };
@@ -269,9 +272,23 @@ TEST_F(BoardResolution, WhatIsLeftOfASplitDotCannotBeDragged) {
     Open(MatchMap().PutMixed({Blue, Red}, 0).Path({0, 4}).Rotating(8, {9, 12, 13}));
     Drag(5, 1);
     stage.Wait(0.5f);
-    Play(0, 4);
+    Pull(0, 4);
+    EXPECT_FALSE(IsLit(4));
+    stage.Release(At(4));
+    Settle();
     EXPECT_EQ(Dots(), "0:Blue");
     EXPECT_EQ(board->m_LineHandlers.back()->m_NodeIndex2, 12);
+}
+
+TEST_F(BoardResolution, ADotThatIsCollectedOnItsWayThroughAPortalDoesNotArriveAfterwards) {
+    Open(MatchMap().Path({1, 6}).Path({10, 11}).Portal(11, {6}).Portal(6, {11}).Put(Red, {10}));
+    Drag(5, 1);
+    Drag(10, 11);
+    stage.Wait(0.5f);
+    EXPECT_EQ(Dots(), "");
+    EXPECT_THAT(Effects("pop_explosion"), IsEmpty());
+    Settle();
+    EXPECT_THAT(game.outcomes, ElementsAre("win"));
 }
 
 TEST_F(BoardResolution, ACentreThatIsStillTravellingIsCollectedOnItsNode) {
