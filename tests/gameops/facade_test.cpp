@@ -156,9 +156,11 @@ TEST_F(Facade, ReportsEachCrossingOf48FramesASecondOnce) {
     EXPECT_EQ(app->AverageFPS(), 48);
     EXPECT_THAT(heard, IsEmpty());
 
+    // A frame that takes no time does not count.
     stage.Host().Step(0);
-    RunFrames(3 * 48, 47.5f);
+    RunFrames(48, 47.5f);
     EXPECT_EQ(app->AverageFPS(), 47);
+    RunFrames(2 * 48, 47.5f);
     RunFrames(64, 64);
     EXPECT_THAT(heard, ElementsAre("low", "normal"));
     EXPECT_THAT(stage.log.Take(LogLevel::Warning),
