@@ -90,7 +90,7 @@ TEST(Overlaps, AnOutcomeOnTheWayIntoOrOutOfTheCollectionEndsOnItsScreen) {
                 if (frame == outcomeFrame) game.Raise(outcome, "time_out");
                 frame >= 50 && frame < 65 ? game.Hold(back) : game.Release(back);
             }
-            game.Wait(5);
+            EXPECT_FALSE(game.WaitUntil([&] { return game.Shown("UIGameplay"); }, 5));
             ASSERT_THAT(game.Screens(), ElementsAre(ScreenAfter(outcome)));
             game.Raise(GameState::Replay);
             game.Wait(0.1f);

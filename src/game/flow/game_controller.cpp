@@ -118,7 +118,8 @@ void GameController::SettleOutcome(GameState outcome) {
         m_AnalyticData.gameTime = timer->GetDuration();
     }
     m_UIManager->InactiveUI<UIGameplay>();
-    // An open collection no longer has a level to go back to.
+    // Neither a fade under way nor an open collection has a level to go back to now.
+    m_UIManager->m_FadeLoading->Cleanup();
     m_UIManager->GetUI<UICollection>()->m_ExitCallback = nullptr;
 }
 

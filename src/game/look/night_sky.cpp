@@ -28,12 +28,14 @@ struct StarLayer {
     float brightness;
     // How much of the brightness comes and goes.
     float twinkle;
+    // Large glints would pass for pieces on the board, and crowd the buttons above it.
+    bool avoidsPlayArea = false;
 };
 
 constexpr std::array kStarLayers{
     StarLayer{"Art/Sky/star", 0.55f, 0.08f, 0.8f, 0.35f, 0.6f, 0.4f, 0.3f},
     StarLayer{"Art/Sky/star", 1.3f, 0.7f, 0.3f, 0.5f, 0.95f, 0.7f, 0.6f},
-    StarLayer{"Art/Sky/bright_star", 3.2f, 0.8f, 0, 0.6f, 1, 0.95f, 0.5f},
+    StarLayer{"Art/Sky/bright_star", 3.2f, 0.8f, 0, 0.6f, 1, 0.95f, 0.5f, true},
 };
 constexpr std::array kStarColors{Color::Hex(0xFFFFFF), Color::Hex(0xC9D4FF), Color::Hex(0xB9A8FF),
                                  Color::Hex(0xFFE6B8)};
@@ -45,6 +47,7 @@ constexpr Vector2 kMilkyWayNormal{-0.72f, 0.69f};
 constexpr float kMilkyWayWidth = 2.4f;
 // Stars end here, so that a sliver of a window does not ask for millions.
 constexpr Vector2 kFarthestStar{32, 20};
+constexpr Rect kPlayArea{{-4.5f, -5.8f}, {4.5f, kFarthestStar.y}};
 // The haze is a small picture blown up, whose soft edge must lie outside the window.
 constexpr float kBleed = 0.5f;
 
@@ -67,6 +70,7 @@ private:
         RandomStream dice(m_Seed << 32 | std::uint64_t(std::uint16_t(cell.x)) << 16 | std::uint16_t(cell.y));
         const Vector2 within{dice.Range(0.0f, 1.0f), dice.Range(0.0f, 1.0f)};
         const Vector2 position = (Vector2(cell) + within) * m_Layer.cellSize;
+        if (m_Layer.avoidsPlayArea && kPlayArea.Contains(position)) return;
         const float offBand = glm::dot(position, kMilkyWayNormal) / kMilkyWayWidth;
         const float density = m_Layer.density + m_Layer.milkyWayDensity * std::exp(-offBand * offBand);
         if (dice.Range(0.0f, 1.0f) > density) return;
