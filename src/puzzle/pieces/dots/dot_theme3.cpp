@@ -36,8 +36,9 @@ constexpr float kMergeSlideDuration = 0.3f;
 constexpr float kSharedScale = 0.74f;
 constexpr float kSharedRadius = 0.25f;
 constexpr float kFirstSharedAngle = 200;
-// The share of the remaining way that they cover falls off at this rate a second.
+// The way that they have left to go decays at this rate a second, until it is too short to see.
 constexpr float kStepAsideRate = 12;
+constexpr float kInPlace = 1e-4f;
 
 Vector2 SharedOffset(int place, int dotCount) {
     if (dotCount < 2) return Vector2(0);
@@ -69,9 +70,14 @@ void DotTheme3::OnStart() {
 
 void DotTheme3::OnUpdate() {
     SceneObject& look = m_SkeletonAnimation->Object();
+    const Vector3 position(m_SharedOffset, 0);
+    const Vector3 scale(m_SharedScale, m_SharedScale, 1);
+    if (glm::distance(look.LocalPosition(), position) + glm::distance(look.LocalScale(), scale) < kInPlace)
+        return;
+
     const float step = 1 - std::exp(-kStepAsideRate * Time::DeltaTime());
-    look.SetLocalPosition(Lerp(look.LocalPosition(), Vector3(m_SharedOffset, 0), step));
-    look.SetLocalScale(Lerp(look.LocalScale(), Vector3(m_SharedScale, m_SharedScale, 1), step));
+    look.SetLocalPosition(Lerp(look.LocalPosition(), position, step));
+    look.SetLocalScale(Lerp(look.LocalScale(), scale, step));
 }
 
 // Hiding ends the routines, so what they were waiting to do is done now.

@@ -1,6 +1,6 @@
 // The seven particle effects. Each is over before the delay after which its player gives it back.
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/look/sorting_layers.h"
 #include "engine/graphics/particle_system.h"
@@ -27,10 +27,9 @@ const Curve kShrink{{0, 1}, {1, 0, Ease::InQuad}};
 const Curve kFadeLate{{0, 1}, {1, 0, Ease::InQuad}};
 const Curve kFadeInAndOut{{0, 0}, {0.3f, 1}, {0.8f, 1}, {1, 0}};
 
-Emitter Flash(Color color, float size, float lifetime, float delay = 0) {
+Emitter Flash(Color color, float size, float lifetime) {
     return {.sprite = PieceArt("Effects/glow"),
             .colors = {color},
-            .delay = delay,
             .burst = 1,
             .lifetime = lifetime,
             .size = size,
@@ -38,22 +37,21 @@ Emitter Flash(Color color, float size, float lifetime, float delay = 0) {
             .alphaOverLife = {{0, 1}, {1, 0, Ease::OutQuad}}};
 }
 
-// A ring that grows, or closes, from one width to another.
+// A ring that grows from one width to another.
 Emitter Wave(Color color, float from, float to, float lifetime, float delay = 0) {
     constexpr float kWidestSmallRing = 3.5f;
-    return {.sprite = PieceArt(std::max(from, to) > kWidestSmallRing ? "Effects/wide_ring" : "Effects/ring"),
+    return {.sprite = PieceArt(to > kWidestSmallRing ? "Effects/wide_ring" : "Effects/ring"),
             .colors = {color},
             .delay = delay,
             .burst = 1,
             .lifetime = lifetime,
-            .sizeOverLife = {{0, from}, {1, to, to > from ? Ease::OutCirc : Ease::InQuad}},
-            .alphaOverLife = to > from ? Curve{{0, 1}, {1, 0}} : kFadeInAndOut};
+            .sizeOverLife = {{0, from}, {1, to, Ease::OutCirc}},
+            .alphaOverLife = {{0, 1}, {1, 0}}};
 }
 
-Emitter Rays(Color color, int count, Between speed, Between length, float delay = 0) {
+Emitter Rays(Color color, int count, Between speed, Between length) {
     return {.sprite = PieceArt("Effects/streak"),
             .colors = {color},
-            .delay = delay,
             .burst = count,
             .lifetime = {0.25f, 0.5f},
             .direction = {11, 371},
@@ -236,56 +234,58 @@ Emitters FlyingStarLight() {
              .alphaOverLife = 1}};
 }
 
-// The gathered light draws breath, then opens the sky for the constellation.
+// The gathered light swells into one star, which bursts just as the constellation begins to show.
 Emitters EndgameReady() {
-    constexpr float kBloom = 0.5f;
-    return {
-        {.sprite = PieceArt("Effects/glow"),
-         .colors = {kAmber},
-         .burst = 1,
-         .lifetime = 0.95f,
-         .size = 5,
-         .sizeOverLife = {{0, 0.4f}, {0.45f, 0.6f}, {0.7f, 1.5f, Ease::OutQuad}},
-         .alphaOverLife = {{0, 0.3f}, {0.52f, 0.8f}, {1, 0}}},
-
-        {.sprite = PieceArt("Effects/streak"),
-         .colors = {kAmber, kCream},
-         .burst = 14,
-         .rate = 110,
-         .duration = 0.22f,
-         .lifetime = 0.3f,
-         .evenly = true,
-         .radius = {2.2f, 3.4f},
-         .speed = -7.5f,
-         .orbit = -110,
-         .size = {0.6f, 1.2f},
-         .facesTravel = true,
-         .alphaOverLife = kFadeInAndOut},
-        {.sprite = PieceArt("Effects/star"),
-         .blend = Blend::Normal,
-         .burst = 1,
-         .lifetime = 0.8f,
-         .size = 2.4f,
-         .rotation = -90,
-         .spin = 150,
-         .sizeOverLife =
-             {{0, 0.2f}, {0.3f, 0.8f, Ease::OutQuad}, {0.55f, 0.55f}, {0.7f, 1.4f, Ease::OutQuad}, {1, 0}},
-         .alphaOverLife = 1},
-        Wave(kCream.Faded(0.8f), 0.8f, 7.7f, 0.6f, kBloom),
-        Beams(kCream, 8.5f, 0.65f, kBloom),
-        {.sprite = PieceArt("Effects/sparkle"),
-         .colors = {kAmber, kCream, kLilac},
-         .delay = kBloom,
-         .burst = 34,
-         .lifetime = {0.7f, 1.3f},
-         .evenly = true,
-         .radius = {0.3f, 0.9f},
-         .speed = {3, 11},
-         .drag = 3.2f,
-         .orbit = 18,
-         .size = {0.22f, 0.5f},
-         .sizeOverLife = kTwinkle,
-         .alphaOverLife = 1}};
+    constexpr float kBloom = 0.68f;
+    return {{.sprite = PieceArt("Effects/glow"),
+             .colors = {kAmber},
+             .burst = 1,
+             .lifetime = 1,
+             .size = 5,
+             .sizeOverLife = {{0, 0.45f}, {0.6f, 0.85f}, {0.85f, 1.4f, Ease::OutQuad}},
+             .alphaOverLife = {{0, 0}, {0.1f, 0.45f}, {0.68f, 0.8f}, {1, 0}}},
+            {.sprite = PieceArt("Effects/streak"),
+             .colors = {kAmber, kCream},
+             .burst = 14,
+             .rate = 110,
+             .duration = 0.38f,
+             .lifetime = 0.3f,
+             .evenly = true,
+             .radius = {2.2f, 3.4f},
+             .speed = -7.5f,
+             .orbit = -110,
+             .size = {0.6f, 1.2f},
+             .facesTravel = true,
+             .alphaOverLife = kFadeInAndOut},
+            {.sprite = PieceArt("Effects/star"),
+             .blend = Blend::Normal,
+             .burst = 1,
+             .lifetime = 0.9f,
+             .size = 2.4f,
+             .rotation = -110,
+             .spin = 150,
+             .sizeOverLife = {{0, 0.2f},
+                              {0.15f, 0.65f, Ease::OutQuad},
+                              {0.56f, 1.05f},
+                              {0.7f, 0.7f},
+                              {0.82f, 1.4f, Ease::OutQuad},
+                              {1, 0}},
+             .alphaOverLife = 1},
+            Wave(kCream.Faded(0.8f), 0.8f, 7.7f, 0.6f, kBloom),
+            Beams(kCream, 8.5f, 0.65f, kBloom),
+            {.sprite = PieceArt("Effects/sparkle"),
+             .colors = {kAmber, kCream, kLilac},
+             .delay = kBloom,
+             .burst = 34,
+             .lifetime = {0.7f, 1.2f},
+             .evenly = true,
+             .radius = {0.3f, 0.9f},
+             .speed = {3, 11},
+             .drag = 3.2f,
+             .orbit = 18,
+             .size = {0.22f, 0.5f},
+             .sizeOverLife = kTwinkle,
+             .alphaOverLife = 1}};
 }
 
 void AddStarTrail(SceneObject& object) {

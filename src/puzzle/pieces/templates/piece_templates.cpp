@@ -36,6 +36,8 @@ Builder JellyDotBuilder() {
         // No two dots breathe in step.
         look.Track().Play(DotRig::kIdle, Playback::Loop);
         look.Track().Advance(Random::Cosmetic().Range(0.0f, skeleton->FindClip(DotRig::kIdle)->duration));
+        // Posed at once, in case it is drawn before its first update.
+        look.GetSkeleton().Update(look.Track().Pose(), Affine(1), 0);
         dot.m_SkeletonAnimation = look;
     };
 }
