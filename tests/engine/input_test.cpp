@@ -58,7 +58,7 @@ TEST_F(Input, WhatIsCoveredSwitchedOffHiddenOrInterruptedDoesNotClick) {
     auto& group = canvas.Add<CanvasGroup>();
     SceneObject& cover = AddControl<PointerBlocker>({0, 0}).Object();
     stage.Click({0, 0});
-    cover.Add<CanvasGroup>().blocksPointer = false;
+    cover.SetActive(false);
 
     group.interactable = false;
     stage.Click({0, 0});

@@ -161,10 +161,6 @@ TEST_F(SceneLife, ListenersMayLeaveJoinOrDieWhileAnEventIsRaised) {
     stage.Step();
     event.Raise(2);
     EXPECT_THAT(Calls(), ElementsAre("dying 1", "rejoined 2"));
-
-    second.Destroy();
-    stage.Step();
-    EXPECT_FALSE(event.HasListeners());
 }
 
 TEST_F(SceneLife, AWorkersContinuationComesInALaterFrameUnlessItsOwnerIsGone) {

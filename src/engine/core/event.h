@@ -46,11 +46,6 @@ public:
         if (last != m_Listeners.rend()) (*last)->subscriber = nullptr;
     }
 
-    bool HasListeners() const {
-        return std::ranges::any_of(m_Listeners,
-                                   [](const auto& listener) { return bool(listener->subscriber); });
-    }
-
     void Raise(Args... args) const {
         // A copy, since a listener may change the list or even destroy the event.
         const auto listeners = m_Listeners;

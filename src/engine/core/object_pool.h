@@ -49,7 +49,6 @@ public:
     }
 
     std::size_t CountAll() const { return m_CountAll; }
-    std::size_t CountFree() const { return m_Free.size(); }
 
 private:
     T& ReuseOrCreate() {

@@ -18,8 +18,6 @@ public:
     float alpha = 1;
     // When false, the controls under it still take presses but do nothing.
     bool interactable = true;
-    // When false, presses pass through to whatever lies behind.
-    bool blocksPointer = true;
 
 protected:
     void OnGather(DrawQueue& queue) override;

@@ -5,25 +5,18 @@
 #include "engine/ui/ui_rect.h"
 
 namespace strandix {
-namespace {
-
-bool AllGroupsAllow(const SceneObject& from, bool CanvasGroup::*flag) {
-    for (const SceneObject* object = &from; object; object = object->Parent()) {
-        const auto* group = object->Get<CanvasGroup>();
-        if (group && group->IsEnabled() && !(group->*flag)) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool PointerBlocker::Covers(Vector2 point) const {
     const auto* rect = Object().Get<UIRect>();
-    return IsLive() && rect && rect->Contains(point) && AllGroupsAllow(Object(), &CanvasGroup::blocksPointer);
+    return IsLive() && rect && rect->Contains(point);
 }
 
 bool Control::IsInteractable() const {
-    return interactable && AllGroupsAllow(Object(), &CanvasGroup::interactable);
+    for (const SceneObject* object = &Object(); object; object = object->Parent()) {
+        const auto* group = object->Get<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->interactable) return false;
+    }
+    return interactable;
 }
 
 bool Control::IsPressed() const {
