@@ -128,7 +128,7 @@ std::vector<MapReport> CheckMaps(const std::filesystem::path& folder) {
 }
 
 std::string ReportTable(const std::vector<MapReport>& reports) {
-    static constexpr std::string_view kRow = "{:>3}  {:>5}  {:>4}  {:<44}  {:>5}  {:>4}{}\n";
+    static constexpr std::string_view kRow = "{:>3}  {:>5}  {:>4}  {:<48}  {:>5}  {:>4}{}\n";
     std::string table = fmt::format(kRow, "map", "nodes", "dots", "mechanics", "moves", "time", "");
     for (const MapReport& report : reports) {
         std::size_t dots = 0;
