@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include <curl/curl.h>
+#include "platform/system/curl_library.h"
 
 namespace strandix {
 namespace {
@@ -28,12 +28,12 @@ long Milliseconds(float seconds) {
 class CurlHttpClient::Multi {
 public:
     Multi() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        handle = curl_multi_init();
+        Curl().GlobalInit(CURL_GLOBAL_DEFAULT);
+        handle = Curl().MultiInit();
     }
     ~Multi() {
-        curl_multi_cleanup(handle);
-        curl_global_cleanup();
+        Curl().MultiCleanup(handle);
+        Curl().GlobalCleanup();
     }
 
     CURLM* handle;
@@ -48,13 +48,13 @@ public:
             Fail("a header holds a line break");
             return;
         }
-        m_Handle = curl_easy_init();
+        m_Handle = Curl().EasyInit();
         if (!m_Handle) {
             Fail("cannot start a request");
             return;
         }
         Configure(request);
-        curl_multi_add_handle(m_Multi.handle, m_Handle);
+        Curl().MultiAddHandle(m_Multi.handle, m_Handle);
         ++m_Multi.transfers;
     }
 
@@ -68,39 +68,39 @@ public:
 
     void Complete(CURLcode result) {
         long responseCode = 0;
-        curl_easy_getinfo(m_Handle, CURLINFO_RESPONSE_CODE, &responseCode);
+        Curl().EasyGetinfo(m_Handle, CURLINFO_RESPONSE_CODE, &responseCode);
         Detach();
         if (result == CURLE_OK) return Finish(static_cast<int>(responseCode), std::move(m_Received));
-        Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result));
+        Fail(result == CURLE_WRITE_ERROR ? "The reply is too large" : Curl().EasyStrerror(result));
     }
 
 private:
     void Configure(const HttpRequest& request) {
         // Without this, curl holds a long body back until the server asks for it.
-        m_Headers = curl_slist_append(m_Headers, "Expect:");
+        m_Headers = Curl().SlistAppend(m_Headers, "Expect:");
         for (const auto& [name, value] : request.headers) {
             m_Headers =
-                curl_slist_append(m_Headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+                Curl().SlistAppend(m_Headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
         }
 
-        curl_easy_setopt(m_Handle, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(m_Handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(m_Handle, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(m_Handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
-        curl_easy_setopt(m_Handle, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout));
-        curl_easy_setopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
+        Curl().EasySetopt(m_Handle, CURLOPT_URL, request.url.c_str());
+        Curl().EasySetopt(m_Handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl().EasySetopt(m_Handle, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().EasySetopt(m_Handle, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl().EasySetopt(m_Handle, CURLOPT_FOLLOWLOCATION, 0L);
+        Curl().EasySetopt(m_Handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        Curl().EasySetopt(m_Handle, CURLOPT_HTTPHEADER, m_Headers);
+        Curl().EasySetopt(m_Handle, CURLOPT_TIMEOUT_MS, Milliseconds(request.timeout));
+        Curl().EasySetopt(m_Handle, CURLOPT_NOSIGNAL, 1L);
         // An abort must not wait for a name lookup that hangs.
-        curl_easy_setopt(m_Handle, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(m_Handle, CURLOPT_PRIVATE, this);
-        curl_easy_setopt(m_Handle, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(m_Handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Curl().EasySetopt(m_Handle, CURLOPT_QUICK_EXIT, 1L);
+        Curl().EasySetopt(m_Handle, CURLOPT_PRIVATE, this);
+        Curl().EasySetopt(m_Handle, CURLOPT_WRITEDATA, this);
+        Curl().EasySetopt(m_Handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         if (request.method != "GET") {
-            curl_easy_setopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(m_Handle, CURLOPT_COPYPOSTFIELDS, request.body.data());
+            Curl().EasySetopt(m_Handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(request.body.size()));
+            Curl().EasySetopt(m_Handle, CURLOPT_COPYPOSTFIELDS, request.body.data());
         }
     }
 
@@ -113,10 +113,10 @@ private:
 
     void Detach() {
         if (!m_Handle) return;
-        curl_multi_remove_handle(m_Multi.handle, m_Handle);
+        Curl().MultiRemoveHandle(m_Multi.handle, m_Handle);
         --m_Multi.transfers;
-        curl_easy_cleanup(std::exchange(m_Handle, nullptr));
-        curl_slist_free_all(std::exchange(m_Headers, nullptr));
+        Curl().EasyCleanup(std::exchange(m_Handle, nullptr));
+        Curl().SlistFreeAll(std::exchange(m_Headers, nullptr));
     }
 
     Multi& m_Multi;
@@ -139,10 +139,10 @@ void CurlHttpClient::Poll() {
     if (!m_Multi || m_Multi->transfers == 0) return;
 
     int count = 0;
-    curl_multi_perform(m_Multi->handle, &count);
-    while (const CURLMsg* message = curl_multi_info_read(m_Multi->handle, &count)) {
+    Curl().MultiPerform(m_Multi->handle, &count);
+    while (const CURLMsg* message = Curl().MultiInfoRead(m_Multi->handle, &count)) {
         void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        Curl().EasyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (message->msg == CURLMSG_DONE) static_cast<Transfer*>(transfer)->Complete(message->data.result);
     }
 }

@@ -7,6 +7,7 @@
 
 namespace strandix {
 
+// The first Send throws std::runtime_error on a machine without libcurl.
 class CurlHttpClient : public IHttpClient {
 public:
     CurlHttpClient();
