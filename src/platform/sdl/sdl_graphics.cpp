@@ -13,7 +13,8 @@ SDL_BlendMode PremultipliedBlend() {
 
 SdlGraphics::SdlGraphics(SDL_Window& window, bool vsync)
     : m_Renderer(SDL_CreateRenderer(&window, -1,
-                                    SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0))) {
+                                    SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0))),
+      m_IsOffScreen(SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     if (!m_Renderer) throw SdlError("cannot start OpenGL");
 }
 
@@ -38,6 +39,12 @@ void SdlGraphics::DestroyTexture(TextureId texture) {
 
 void SdlGraphics::Draw(const DrawList& list) {
     Submit(list);
+    if (m_IsOffScreen) {
+        // With no screen to wait for, OpenGL would pile up frames without drawing them until one is read.
+        const SDL_Rect corner{0, 0, 1, 1};
+        Pixel pixel;
+        SDL_RenderReadPixels(m_Renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
     SDL_RenderPresent(m_Renderer.get());
 }
 

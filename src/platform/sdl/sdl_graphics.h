@@ -27,6 +27,7 @@ private:
     void Submit(const DrawList& list);
 
     SdlOwner<SDL_Renderer, SDL_DestroyRenderer> m_Renderer;
+    bool m_IsOffScreen;
     std::map<TextureId, SdlTexture> m_Textures;
     TextureId m_NextTexture = 1;
 };
