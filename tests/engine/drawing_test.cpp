@@ -3,6 +3,7 @@
 #include "common/look/palette.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/label.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -42,6 +43,16 @@ protected:
     }
 
     Pixel PixelAt(Vector2 point) { return stage.Host().Capture().At(Screen::ToPixel(point)); }
+
+    // How many pictures and glyphs these frames had to rasterise themselves.
+    int DrawFrames(int count) {
+        const int before = Graphics::RasterisedLate();
+        for (int i = 0; i < count; ++i) {
+            stage.Step();
+            stage.Host().GetEngine().BuildDrawList();
+        }
+        return Graphics::RasterisedLate() - before;
+    }
 
     Stage stage;
 };
@@ -174,6 +185,55 @@ TEST_F(Drawing, OnePictureShowsEveryKindOfRenderer) {
     EXPECT_GT(redAt({2.2f, -1.5f}), 0x60) << "particles";
     EXPECT_GT(redAt({1, -6.5f}), 0x90) << "trail";
     EXPECT_THAT(stage.log.Take(LogLevel::Notice), testing::IsEmpty());
+}
+
+TEST_F(Drawing, WhatIsPreloadedIsReadyWhenItAppearsAlsoInAResizedWindow) {
+    SceneObject& hidden = Scene::Root().AddChild("Hidden");
+    const Sprite* square = AddSquare(kRed, hidden).sprite;
+    Graphics::Preload(square);
+    SceneObject& picture = hidden.AddChild("Picture", {0, 4, 0});
+    picture.Add<UIRect>(Vector2(3, 2));
+    picture.Add<Image>(square).Preload(square);
+    const auto& label =
+        hidden.AddChild("Label", {0, -4, 0}).Add<Label>("Shrunk to fit", TextStyle{.maxWidth = 1});
+    Graphics::Preload(label.text, label.style);
+
+    for (const Vector2Int size : {Vector2Int(540, 960), Vector2Int(360, 640)}) {
+        hidden.SetActive(false);
+        stage.Host().Resize(size);
+        DrawFrames(5);
+        hidden.SetActive(true);
+        EXPECT_EQ(DrawFrames(1), 0);
+        EXPECT_EQ(PixelAt({0, 0}), (Pixel{255, 0, 0, 255}));
+    }
+}
+
+TEST_F(Drawing, ALargePictureGoesWhenTheLastWhoPreloadedItLetsGo) {
+    stage.assets.Write("large.svg",
+                       R"(<svg width="700" height="700"><rect width="700" height="700"/></svg>)");
+    const Sprite* large = Resources::LoadSprite("large");
+    Graphics::Preload(large);
+    Graphics::Preload(large);
+    DrawFrames(3);
+
+    stage.Add<SpriteRenderer>(large);
+    Graphics::Unload(large);
+    EXPECT_EQ(DrawFrames(1), 0);
+    Graphics::Unload(large);
+    EXPECT_EQ(DrawFrames(1), 1);
+}
+
+TEST_F(Drawing, ArtStretchesWhileTheWindowIsResizedAndIsRasterisedOnceItRests) {
+    AddSquare(kRed);
+    Scene::Root().AddChild("Label", {0, -4, 0}).Add<Label>("A");
+    DrawFrames(1);
+
+    Engine& engine = stage.Host().GetEngine();
+    engine.SetScreen({.size = {720, 1280}, .resizing = true});
+    EXPECT_EQ(DrawFrames(1), 0);
+    EXPECT_EQ(PixelAt({0.45f, 0}), (Pixel{255, 0, 0, 255}));
+    engine.SetScreen({.size = {720, 1280}});
+    EXPECT_EQ(DrawFrames(1), 2);
 }
 
 }  // namespace

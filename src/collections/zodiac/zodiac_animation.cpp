@@ -7,6 +7,7 @@
 #include "collections/zodiac/constellation_line.h"
 #include "common/pools/stow.h"
 #include "common/time/yield_delay.h"
+#include "engine/graphics/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/time/tween.h"
 
@@ -63,6 +64,15 @@ std::string_view ZodiacAnimation::SkinOf(int zodiacIndex) {
 
 ZodiacAnimation::ZodiacAnimation()
     : m_LinePooler(PoolOf(m_LinePrefab, *this)), m_LineDotPooler(PoolOf(m_ZodiacLineDotPrefab, *this)) {}
+
+void ZodiacAnimation::PreloadSign(int index) {
+    const auto sign = ZodiacData::LoadQuietly(ZodiacData::PathOf(index)).value_or(ZodiacData());
+    const auto lastFigures =
+        std::exchange(m_PreloadedFigures, {sign.inactiveSprite, sign.activeSprite, sign.outlineSprite});
+    // In this order, so that the same sign again costs nothing.
+    for (const Sprite* figure : m_PreloadedFigures) Graphics::Preload(figure);
+    for (const Sprite* figure : lastFigures) Graphics::Unload(figure);
+}
 
 void ZodiacAnimation::PlayAnimation(int index, int numOfLine, bool hasAnimation, Action onComplete) {
     m_ZodiacId = index;

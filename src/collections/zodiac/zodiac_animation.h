@@ -26,6 +26,8 @@ public:
 
     ZodiacAnimation();
 
+    // Has the pictures of the sign that is drawn next made ready, and lets those of the last one go.
+    void PreloadSign(int index);
     // Draws a sign with up to `numOfLine` of its lines. The view must be shown, and hiding it stops the
     // drawing. For a sign that cannot be loaded, `onComplete` runs at once.
     void PlayAnimation(int index, int numOfLine, bool hasAnimation, Action onComplete);
@@ -73,6 +75,7 @@ private:
 
     int m_ZodiacId = 0;
     int m_NumOfLine = 0;
+    std::vector<const Sprite*> m_PreloadedFigures;
     int m_TotalDots = 0;
     std::vector<Ref<ZodiacLineDot>> m_LineDots;
     std::vector<Ref<SceneObject>> m_Lines;

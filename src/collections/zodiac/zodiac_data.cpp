@@ -1,7 +1,6 @@
 #include "collections/zodiac/zodiac_data.h"
 
 #include "collections/data_asset.h"
-#include "engine/graphics/graphics.h"
 
 namespace strandix {
 
@@ -48,14 +47,11 @@ std::optional<ZodiacData> ZodiacData::Load(std::string_view resourcePath) {
     return DataAsset::Load(resourcePath, ToSign);
 }
 
-void ZodiacData::Preload(std::string_view resourcePath) {
+std::optional<ZodiacData> ZodiacData::LoadQuietly(std::string_view resourcePath) {
     try {
-        const ZodiacData sign = ToSign(DataAsset::Read(resourcePath));
-        for (const Sprite* picture : {sign.inactiveSprite, sign.activeSprite, sign.outlineSprite}) {
-            Graphics::Preload(picture);
-        }
+        return ToSign(DataAsset::Read(resourcePath));
     } catch (const std::runtime_error&) {
-        // It is reported when somebody asks for the sign.
+        return std::nullopt;
     }
 }
 

@@ -31,8 +31,8 @@ struct ZodiacData {
     static std::string PathOf(int sign);
     // An asset that is missing or damaged is reported, and gives nothing.
     static std::optional<ZodiacData> Load(std::string_view resourcePath);
-    // Has a sign's pictures made ready ahead of need. Says nothing of a sign that cannot be loaded.
-    static void Preload(std::string_view resourcePath);
+    // For getting its pictures ready ahead of need: a fault is reported only when the sign is really wanted.
+    static std::optional<ZodiacData> LoadQuietly(std::string_view resourcePath);
 
     std::string zodiacName;
     int index = 0;

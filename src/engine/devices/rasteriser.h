@@ -20,7 +20,8 @@ class IRasteriser {
 public:
     virtual ~IRasteriser() = default;
 
-    // The height follows from the picture's proportions, rounded up.
+    // The height follows from the picture's proportions, rounded up. Of these three it is the only one that
+    // is also called from the worker.
     virtual Bitmap RasteriseSvg(std::string_view svg, int width) = 0;
     // In white, with an em of `pixelSize` pixels.
     virtual GlyphBitmap RasteriseGlyph(FontWeight weight, char32_t character, int pixelSize) = 0;

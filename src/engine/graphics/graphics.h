@@ -15,6 +15,7 @@ namespace strandix {
 class Atlas;
 class DrawQueue;
 class IRasteriser;
+class Preloader;
 class Typesetter;
 struct Sprite;
 
@@ -27,30 +28,29 @@ public:
     static const std::vector<std::string>& SortingLayers() { return Self().m_SortingLayers; }
     static float TextWidth(std::string_view text, const TextStyle& style);
 
-    // Has a sprite, or the characters of a text, rasterised ahead of need: a little in each frame after the
-    // first, and again when the window's density changes. For whatever first appears in mid-play.
+    // Has art rasterised ahead of need: bit by bit after the first frame, and again when the window's size
+    // changes. For whatever first appears in mid-play.
     static void Preload(const Sprite* sprite);
-    static void Preload(std::string characters, const TextStyle& style);
+    // A picture that will be drawn this wide, rather than at its own size.
+    static void Preload(const Sprite* sprite, float width);
+    // A text as it will be drawn, and with it whatever else is spelt with its characters.
+    static void Preload(std::string text, const TextStyle& style);
+    // Takes back one Preload(sprite), so that a large picture which nobody else wants gives up its memory.
+    static void Unload(const Sprite* sprite);
+    // How many pictures and glyphs frames have had to rasterise in order to draw them.
+    static int RasterisedLate() { return Self().m_RasterisedLate; }
 
     // The engine's side.
     const DrawList& BuildDrawList();
 
 private:
-    struct Preloaded {
-        const Sprite* sprite = nullptr;
-        std::string characters;
-        TextStyle style;
-    };
-
-    void ContinuePreloading();
-
     std::vector<std::string> m_SortingLayers;
     std::unique_ptr<Atlas> m_Atlas;
     std::unique_ptr<Typesetter> m_Typesetter;
     std::unique_ptr<DrawQueue> m_Queue;
+    std::unique_ptr<Preloader> m_Preloader;
     DrawList m_List;
-    std::vector<Preloaded> m_Preloads;
-    std::size_t m_PreloadsDone = 0;
+    int m_RasterisedLate = 0;
 };
 
 }  // namespace strandix

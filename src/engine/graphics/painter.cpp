@@ -179,8 +179,7 @@ void Painter::AddSprite(const Sprite& sprite, Color ink) {
 }
 
 void Painter::AddPicture(const Sprite& sprite, const Rect& rect, Color ink) {
-    const Vector2 stretch = rect.Size() / sprite.size;
-    const AtlasRegion& region = m_Atlas.RegionOf(sprite, sprite.size.x * std::max(stretch.x, stretch.y));
+    const AtlasRegion& region = m_Atlas.RegionOf(sprite, sprite.WidthToCover(rect.Size()));
     if (region.size.x == 0) return;
 
     const Rect fitted =

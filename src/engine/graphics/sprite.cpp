@@ -59,4 +59,9 @@ std::optional<Sprite> Sprite::FromSvg(std::string path, std::string svg) {
     return sprite;
 }
 
+float Sprite::WidthToCover(Vector2 area) const {
+    const Vector2 stretch = area / size;
+    return border == Vector2(0) ? size.x * std::max(stretch.x, stretch.y) : size.x;
+}
+
 }  // namespace strandix

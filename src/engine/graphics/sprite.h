@@ -25,6 +25,8 @@ struct Sprite {
 
     // Its extent about the pivot.
     Rect Bounds() const { return {-pivot * size, (1.0f - pivot) * size}; }
+    // How wide it is rasterised in order to be drawn over an area. One with a border keeps its own size.
+    float WidthToCover(Vector2 area) const;
 
     std::string path;
     std::string svg;

@@ -24,6 +24,8 @@ struct TextStyle {
     float maxWidth = 0;
     // Gives every digit the same width, so that a running number does not jitter.
     bool evenDigits = false;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 }  // namespace strandix

@@ -26,6 +26,7 @@ void Screen::SetMetrics(const ScreenMetrics& metrics) {
     m_Metrics.size = glm::max(metrics.size, 1);
     const Vector2 fit = Vector2(m_Metrics.size) / kMinViewSize;
     m_PixelsPerUnit = std::min(fit.x, fit.y);
+    if (!metrics.resizing) m_SettledPixelsPerUnit = m_PixelsPerUnit;
 }
 
 }  // namespace strandix

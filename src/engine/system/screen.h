@@ -16,6 +16,8 @@ struct ScreenMetrics {
         int right = 0;
         int bottom = 0;
     } insets;
+    // The window's edge is being dragged, so this size will not last.
+    bool resizing = false;
 };
 
 class Screen : public Service<Screen> {
@@ -29,6 +31,10 @@ public:
     static Vector2Int Size() { return Self().m_Metrics.size; }
     static ScreenMetrics::Insets SafeInsets() { return Self().m_Metrics.insets; }
     static float PixelsPerUnit() { return Self().m_PixelsPerUnit; }
+    static bool IsResizing() { return Self().m_Metrics.resizing; }
+    // What art is rasterised for. While the window is being resized it stays as it was, and the art
+    // stretches.
+    static float SettledPixelsPerUnit() { return Self().m_SettledPixelsPerUnit; }
     // Pixels to a density-independent point.
     static float Density() { return PixelsPerUnit() / kPointsPerUnit; }
 
@@ -44,6 +50,7 @@ public:
 private:
     ScreenMetrics m_Metrics;
     float m_PixelsPerUnit = 1;
+    float m_SettledPixelsPerUnit = 1;
 };
 
 }  // namespace strandix

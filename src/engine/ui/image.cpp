@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/painter.h"
 #include "engine/ui/ui_rect.h"
 
@@ -10,14 +11,20 @@ namespace strandix {
 void Image::Draw(Painter& painter) const {
     const UIRect* frame = Object().Get<UIRect>();
     if (!frame) return;
-    Rect rect = frame->LocalRect();
-    if (!sprite) return painter.Fill(rect, m_Top, m_Bottom);
+    if (!sprite) return painter.Fill(frame->LocalRect(), m_Top, m_Bottom);
+    painter.DrawPicture(*sprite, PlaceOf(*sprite, frame->LocalRect()));
+}
 
-    if (preserveAspect && sprite->border == Vector2(0)) {
-        const Vector2 fit = rect.Size() / sprite->size;
-        rect = Rect::Around(rect.Centre(), sprite->size * std::min(fit.x, fit.y));
-    }
-    painter.DrawPicture(*sprite, rect);
+void Image::Preload(const Sprite* picture) const {
+    const UIRect* frame = Object().Get<UIRect>();
+    if (!frame || !picture) return;
+    Graphics::Preload(picture, picture->WidthToCover(PlaceOf(*picture, frame->LocalRect()).Size()));
+}
+
+Rect Image::PlaceOf(const Sprite& picture, const Rect& frame) const {
+    if (!preserveAspect || picture.border != Vector2(0)) return frame;
+    const Vector2 fit = frame.Size() / picture.size;
+    return Rect::Around(frame.Centre(), picture.size * std::min(fit.x, fit.y));
 }
 
 }  // namespace strandix

@@ -15,12 +15,16 @@ public:
     Image(Color top, Color bottom) : m_Top(top), m_Bottom(bottom) {}
 
     void Draw(Painter& painter) const override;
+    // Has a picture rasterised ahead of need, for the rectangle as it is now.
+    void Preload(const Sprite* picture) const;
 
     const Sprite* sprite = nullptr;
     // Fits a picture without a border inside the rectangle rather than stretching it.
     bool preserveAspect = true;
 
 private:
+    Rect PlaceOf(const Sprite& picture, const Rect& frame) const;
+
     Color m_Top = Color::Clear();
     Color m_Bottom = Color::Clear();
 };

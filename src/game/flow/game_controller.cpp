@@ -1,5 +1,7 @@
 #include "game/flow/game_controller.h"
 
+#include "collections/zodiac/zodiac_animation.h"
+#include "collections/zodiac/zodiac_progression.h"
 #include "common/flow/event_delegate.h"
 #include "common/time/time_manager.h"
 #include "game/screens/level/ui_gameplay.h"
@@ -142,6 +144,7 @@ void GameController::GotoLevel(int levelIndex) {
     const auto* row = GameManager::Instance->GetContext<LevelIndexerContext>()->FindLevelIndexer(levelIndex);
     if (!row) return;
 
+    m_ZodiacAimation->PreloadSign(ZodiacProgression::ComputeZodiac(row->levelMapId, true).first);
     m_Board->LoadLevel(row->levelMapId,
                        [self = Ref<GameController>(this), ui, levelIndex](int, float time, float) {
                            ui->StartLevel(levelIndex, time);

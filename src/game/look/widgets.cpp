@@ -15,10 +15,14 @@ constexpr Color kShade = Color::Hex(0x06061C);
 // The room that the panel's picture keeps around it for its shadow.
 constexpr float kPanelMargin = 0.4f;
 
+const Sprite* FindUISprite(std::string_view name) {
+    return Resources::LoadSprite(fmt::format("Art/UI/{}", name));
+}
+
 }  // namespace
 
 const Sprite* LoadUISprite(std::string_view name) {
-    const Sprite* sprite = Resources::LoadSprite(fmt::format("Art/UI/{}", name));
+    const Sprite* sprite = FindUISprite(name);
     Graphics::Preload(sprite);
     return sprite;
 }
@@ -48,9 +52,11 @@ SceneObject& AddTopBar(SceneObject& parent) {
 }
 
 Image& AddPicture(SceneObject& parent, std::string_view name, Vector2 position, Vector2 size) {
-    const Sprite* sprite = LoadUISprite(name);
+    const Sprite* sprite = FindUISprite(name);
     if (sprite && size == Vector2(0)) size = sprite->size;
-    return AddRect(parent, std::string(name), position, size).Add<Image>(sprite);
+    Image& image = AddRect(parent, std::string(name), position, size).Add<Image>(sprite);
+    image.Preload(sprite);
+    return image;
 }
 
 Image& AddIcon(SceneObject& parent, std::string_view name, Vector2 position, float size, Color color) {
@@ -62,6 +68,7 @@ Image& AddIcon(SceneObject& parent, std::string_view name, Vector2 position, flo
 Image& AddGlow(SceneObject& parent, Vector2 position, Vector2 size, Color color) {
     Image& glow = AddPicture(parent, "glow", position, size);
     glow.preserveAspect = false;
+    glow.Preload(glow.sprite);
     glow.color = color;
     return glow;
 }

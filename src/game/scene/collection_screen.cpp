@@ -1,6 +1,7 @@
 // The collection: two columns of cards between the top bar and the banner, under a sky of its own that hides
 // the board and the constellation.
 #include "collections/zodiac/zodiac_progression.h"
+#include "engine/graphics/graphics.h"
 #include "engine/ui/ui_rect.h"
 #include "game/look/controls.h"
 #include "game/look/night_sky.h"
@@ -28,6 +29,14 @@ SceneObject& AddPadlock(SceneObject& card, int sign) {
     return padlock;
 }
 
+void PreloadSign(const UICollectionItem& card) {
+    const auto sign = ZodiacData::LoadQuietly(ZodiacData::PathOf(card.m_ZodiacId));
+    if (!sign) return;
+    card.m_Zodiac->Preload(sign->inactiveSprite);
+    card.m_Zodiac->Preload(sign->activeSprite);
+    Graphics::Preload(sign->zodiacName, card.m_ZodiacName->style);
+}
+
 UICollectionItem& AddCard(SceneObject& grid, int sign) {
     const Vector2 cell((sign - 1) % kColumns, (sign - 1) / kColumns);
     const Vector2 fromMiddle = cell - Vector2(kColumns - 1, kRows - 1) / 2.0f;
@@ -46,6 +55,7 @@ UICollectionItem& AddCard(SceneObject& grid, int sign) {
     item.m_Padlock = AddPadlock(card, sign);
     item.m_Gilding = AddPicture(card, "Cards/gilding", {0, 0}).Object();
     item.m_Gilding->SetActive(false);
+    PreloadSign(item);
     return item;
 }
 

@@ -110,6 +110,7 @@ UIPopup& BuildLoseScreen(SceneObject& parent) {
     screen.m_Title = AddHeadline(content, "", Color::Hex(0x3A5CE0, 0.3f));
     screen.m_Explanation =
         AddLabel(*screen.m_Title->Object().Parent(), "", kUnderHeadline, Type::Note, Palette::QuietText);
+    screen.PreloadReasons();
 
     screen.m_ContinueButton = AddPillButton(content, "OnButtonContinueClicked",
                                             {.position{0, -4.0f},

@@ -30,6 +30,8 @@ constexpr Vector2Int kSmallestWindow{180, 320};
 constexpr int kIconPixels = 128;
 // How often a minimised game wakes to look for a signal, in milliseconds.
 constexpr int kIdleWait = 100;
+// A window that has kept its size for this long is no longer being resized.
+constexpr std::chrono::milliseconds kResizePause(200);
 
 volatile std::sig_atomic_t s_Interrupted = 0;
 
@@ -112,12 +114,12 @@ private:
     bool ShouldEnd() const { return m_Closed || s_Interrupted || Application::RequestedExit(); }
 
     void RunFrame() {
+        FollowWindowSize();
         const auto now = Stopwatch::now();
         FrameInput input = m_Input.NextFrame();
         input.deltaTime =
             std::chrono::duration<float>(m_LastFrame ? now - *m_LastFrame : FramePeriod()).count();
         m_LastFrame = now;
-        FollowWindowSize();
         m_Engine.RunFrame(input);
     }
 
@@ -171,7 +173,10 @@ private:
         SDL_GetWindowSize(m_Window.get(), &points.x, &points.y);
         const Vector2Int pixels = m_Graphics.OutputSize();
         m_Input.SetWindowSize(points, pixels);
-        m_Engine.SetScreen({pixels});
+
+        const auto now = Stopwatch::now();
+        if (m_LastFrame && pixels != Screen::Size()) m_ResizingUntil = now + kResizePause;
+        m_Engine.SetScreen({.size = pixels, .resizing = now < m_ResizingUntil});
     }
 
     void SetIcon() {
@@ -198,6 +203,7 @@ private:
     Engine m_Engine;
     std::optional<Stopwatch::time_point> m_LastFrame;
     Stopwatch::time_point m_Deadline;
+    Stopwatch::time_point m_ResizingUntil;
     bool m_Closed = false;
 };
 

@@ -36,7 +36,8 @@ SpriteRenderer& AddSprite(SceneObject& parent, std::string_view path, Vector2 po
 SceneObject& AddPicture(SceneObject& parent, std::string_view path, Vector2 position, Vector2 size) {
     SceneObject& picture = parent.AddChild("Picture", {position, 0});
     picture.Add<UIRect>(size);
-    picture.Add<Image>(Resources::LoadSprite(path));
+    const Sprite* sprite = Resources::LoadSprite(path);
+    picture.Add<Image>(sprite).Preload(sprite);
     return picture;
 }
 

@@ -98,7 +98,6 @@ ZodiacAnimation& BuildZodiacView(SceneObject& object) {
     view.m_ZodiacLineDotPrefab = Scene::BuildTemplate("Star", BuildStar, object).Get<ZodiacLineDot>();
     view.m_NameTagAnimator = BuildNameTag(object.AddChild("NameTag", {0, kNameTagY, 0}));
 
-    for (int sign = 1; sign <= ZodiacData::kSignCount; ++sign) ZodiacData::Preload(ZodiacData::PathOf(sign));
     object.SetActive(false);
     return view;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/graphics/sprite.h"
 #include "engine/system/screen.h"
@@ -15,9 +16,22 @@ constexpr float kLongestSide = 4000;
 // Beyond this density the eye gains nothing from more texels than pixels.
 constexpr float kFinestTexelsPerUnit = 240;
 
-Vector2Int PageSize() {
-    constexpr float kHighDensity = 90;
-    return Screen::PixelsPerUnit() < kHighDensity ? Vector2Int(2048, 1024) : Vector2Int(4096, 2048);
+// In world units. One page holds all the glyphs and small pictures of the game; a taller picture would crowd
+// them out, so it gets a texture to itself.
+constexpr float kPageSide = 30;
+constexpr float kTallestOnPage = 3.7f;
+constexpr float kLeastPageTexels = 512;
+constexpr float kMostPageTexels = 4096;
+// A page is filled from the top, in columns of this many texels.
+constexpr int kColumnWidth = 4;
+
+int PageSide() {
+    return static_cast<int>(
+        std::clamp(kPageSide * Screen::SettledPixelsPerUnit(), kLeastPageTexels, kMostPageTexels));
+}
+
+bool IsLarge(Vector2Int size) {
+    return size.y > PageSide() * kTallestOnPage / kPageSide || size.x > PageSide() / 2;
 }
 
 Bitmap Padded(const Bitmap& bitmap) {
@@ -32,24 +46,40 @@ Bitmap Padded(const Bitmap& bitmap) {
 
 }  // namespace
 
-const AtlasRegion& Atlas::RegionOf(const Sprite& sprite, float width) {
-    const float pixelsPerUnit = Screen::PixelsPerUnit();
+int Atlas::TexelsAcross(const Sprite& sprite, float width) {
+    const float pixelsPerUnit = Screen::SettledPixelsPerUnit();
     const float detail = std::min(sprite.detail, std::max(1.0f, kFinestTexelsPerUnit / pixelsPerUnit));
-    const float aspect = sprite.size.y / sprite.size.x;
     const float wanted = std::round(width * pixelsPerUnit) * detail;
-    const int texels =
-        static_cast<int>(std::max(1.0f, std::min(wanted, kLongestSide / std::max(aspect, 1.0f))));
+    const float widest = kLongestSide / std::max(sprite.size.y / sprite.size.x, 1.0f);
+    return static_cast<int>(std::max(1.0f, std::min(wanted, widest)));
+}
 
-    const auto [entry, isNew] = m_Regions.try_emplace({&sprite, static_cast<std::uint64_t>(texels)});
-    if (isNew)
-        entry->second = Store(m_Rasteriser.RasteriseSvg(sprite.svg, texels), {texels, texels * aspect});
+const AtlasRegion& Atlas::RegionOf(const Sprite& sprite, float width) {
+    const int texels = TexelsAcross(sprite, width);
+    if (const auto found = m_Regions.find(KeyOf(sprite, texels)); found != m_Regions.end())
+        return found->second;
+    ++m_Misses;
+    return Add(sprite, texels, m_Rasteriser.RasteriseSvg(sprite.svg, texels));
+}
+
+const AtlasRegion& Atlas::Add(const Sprite& sprite, int texels, const Bitmap& bitmap) {
+    const auto [entry, isNew] = m_Regions.try_emplace(KeyOf(sprite, texels));
+    if (isNew) entry->second = Store(bitmap, {texels, texels * (sprite.size.y / sprite.size.x)});
     return entry->second;
+}
+
+void Atlas::Remove(const Sprite& sprite, float width) {
+    const auto found = m_Regions.find(KeyOf(sprite, TexelsAcross(sprite, width)));
+    if (found == m_Regions.end() || std::erase(m_OwnTextures, found->second.texture) == 0) return;
+    m_Device.DestroyTexture(found->second.texture);
+    m_Regions.erase(found);
 }
 
 const AtlasRegion& Atlas::RegionOf(FontWeight weight, char32_t character, int pixelSize) {
     const auto variant = std::uint64_t(weight) << 56 | std::uint64_t(pixelSize) << 32 | character;
     const auto [entry, isNew] = m_Regions.try_emplace({nullptr, variant});
     if (isNew) {
+        ++m_Misses;
         const GlyphBitmap glyph = m_Rasteriser.RasteriseGlyph(weight, character, pixelSize);
         entry->second = Store(glyph.bitmap, glyph.bitmap.size);
         entry->second.offset = glyph.offset;
@@ -70,60 +100,63 @@ const AtlasRegion& Atlas::Solid() {
 }
 
 bool Atlas::FitToScreen() {
-    if (m_ScreenSize == Screen::Size()) return false;
+    if (m_ScreenSize == Screen::Size() || Screen::IsResizing()) return false;
     m_ScreenSize = Screen::Size();
     Clear();
     return true;
 }
 
 std::optional<Vector2Int> Atlas::Reserve(Page& page, Vector2Int size) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : page.shelves) {
-        const bool fits = shelf.height >= size.y && shelf.filled + size.x <= page.size.x;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    // The run of columns where the picture can go highest.
+    const int width = (size.x + kColumnWidth - 1) / kColumnWidth;
+    Vector2Int best(0, page.size.y);
+    for (int column = 0; column + width <= std::ssize(page.filled); ++column) {
+        if (page.filled[column] >= best.y) continue;
+        const int top = std::ranges::max(std::span(page.filled).subspan(column, width));
+        if (top < best.y) best = {column, top};
     }
 
-    const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
-    const bool wasteful = !best || best->height > 2 * size.y;
-    if (wasteful && size.x <= page.size.x && top + size.y <= page.size.y) {
-        best = &page.shelves.emplace_back(Shelf{top, size.y, 0});
-    }
-    if (!best) return std::nullopt;
-    return Vector2Int(std::exchange(best->filled, best->filled + size.x), best->top);
+    if (best.y + size.y > page.size.y) return std::nullopt;
+    std::fill_n(page.filled.begin() + best.x, width, best.y + size.y);
+    return Vector2Int(best.x * kColumnWidth, best.y);
 }
 
 std::pair<const Atlas::Page&, Vector2Int> Atlas::Reserve(Vector2Int size) {
-    // A large picture would crowd the small ones out of their page, so it gets a texture to itself.
-    const Vector2Int pageSize = PageSize();
-    const bool large = size.y > pageSize.y / 4 || size.x > pageSize.x / 2;
-    if (!large) {
-        for (Page& page : m_Pages) {
-            if (const auto corner = Reserve(page, size)) return {page, *corner};
-        }
+    for (Page& page : m_Pages) {
+        if (const auto corner = Reserve(page, size)) return {page, *corner};
     }
-
-    const Vector2Int newSize = large ? size : pageSize;
-    Page& page = m_Pages.emplace_back(Page{m_Device.CreateTexture(newSize), newSize});
-    page.shelves.push_back({0, size.y, size.x});
-    return {page, Vector2Int(0)};
+    const Vector2Int pageSize(PageSide());
+    Page& page = m_Pages.emplace_back(
+        Page{m_Device.CreateTexture(pageSize), pageSize, std::vector<int>(pageSize.x / kColumnWidth)});
+    return {page, Reserve(page, size).value()};
 }
 
 AtlasRegion Atlas::Store(const Bitmap& bitmap, Vector2 usedSize) {
     if (bitmap.pixels.empty()) return {};
-    m_TexelsRasterised += std::ssize(bitmap.pixels);
 
+    const Vector2 extent = glm::min(usedSize, Vector2(bitmap.size));
+    const auto region = [&](TextureId texture, Vector2 textureSize, Vector2 topLeft) {
+        const Rect uv{(topLeft + Vector2(0, extent.y)) / textureSize,
+                      (topLeft + Vector2(extent.x, 0)) / textureSize};
+        return AtlasRegion{texture, uv, usedSize};
+    };
+
+    if (IsLarge(bitmap.size)) {
+        const TextureId texture = m_OwnTextures.emplace_back(m_Device.CreateTexture(bitmap.size));
+        m_Device.UpdateTexture(texture, Vector2Int(0), bitmap);
+        return region(texture, bitmap.size, Vector2(0));
+    }
     const Bitmap padded = Padded(bitmap);
     const auto [page, corner] = Reserve(padded.size);
     m_Device.UpdateTexture(page.texture, corner, padded);
-
-    const Vector2 topLeft = Vector2(corner + kPadding) / Vector2(page.size);
-    const Vector2 extent = glm::min(usedSize, Vector2(bitmap.size)) / Vector2(page.size);
-    return {page.texture, {topLeft + Vector2(0, extent.y), topLeft + Vector2(extent.x, 0)}, usedSize};
+    return region(page.texture, page.size, corner + kPadding);
 }
 
 void Atlas::Clear() {
     for (const Page& page : m_Pages) m_Device.DestroyTexture(page.texture);
+    for (const TextureId texture : m_OwnTextures) m_Device.DestroyTexture(texture);
     m_Pages.clear();
+    m_OwnTextures.clear();
     m_Regions.clear();
 }
 

@@ -36,22 +36,25 @@ public:
     const AtlasRegion& RegionOf(FontWeight weight, char32_t character, int pixelSize);
     // Plain white.
     const AtlasRegion& Solid();
+    // Frees a large picture. A small one stays on its page.
+    void Remove(const Sprite& sprite, float width);
 
-    // Starts afresh if the window's size has changed, and tells whether it did.
+    // For pictures that are rasterised elsewhere, as many texels wide as showing them at `width` calls for.
+    static int TexelsAcross(const Sprite& sprite, float width);
+    bool Holds(const Sprite& sprite, int texels) const { return m_Regions.contains(KeyOf(sprite, texels)); }
+    const AtlasRegion& Add(const Sprite& sprite, int texels, const Bitmap& bitmap);
+
+    // Starts afresh if the window has come to rest at a new size, and tells whether it did.
     bool FitToScreen();
-    // Everything rasterised so far, as a measure of work done.
-    std::int64_t TexelsRasterised() const { return m_TexelsRasterised; }
+    // How many pictures and glyphs had to be rasterised when they were asked for.
+    int Misses() const { return m_Misses; }
 
 private:
-    struct Shelf {
-        int top;
-        int height;
-        int filled;
-    };
     struct Page {
         TextureId texture;
         Vector2Int size;
-        std::vector<Shelf> shelves;
+        // How far down each column is taken.
+        std::vector<int> filled;
     };
     struct Key {
         const Sprite* sprite;
@@ -65,6 +68,7 @@ private:
         }
     };
 
+    static Key KeyOf(const Sprite& sprite, int texels) { return {&sprite, std::uint64_t(texels)}; }
     static std::optional<Vector2Int> Reserve(Page& page, Vector2Int size);
     std::pair<const Page&, Vector2Int> Reserve(Vector2Int size);
     AtlasRegion Store(const Bitmap& bitmap, Vector2 usedSize);
@@ -73,9 +77,10 @@ private:
     IGraphicsDevice& m_Device;
     IRasteriser& m_Rasteriser;
     std::vector<Page> m_Pages;
+    std::vector<TextureId> m_OwnTextures;
     std::unordered_map<Key, AtlasRegion, KeyHash> m_Regions;
     Vector2Int m_ScreenSize{0};
-    std::int64_t m_TexelsRasterised = 0;
+    int m_Misses = 0;
 };
 
 }  // namespace strandix

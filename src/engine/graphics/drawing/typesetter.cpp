@@ -37,7 +37,7 @@ const TextLayout& Typesetter::Set(std::string_view text, const TextStyle& style)
     for (auto& glyph : m_Layout.glyphs) glyph.pen *= em;
     m_Layout.width = widthInEms * em;
 
-    const float pixelsPerUnit = Screen::PixelsPerUnit();
+    const float pixelsPerUnit = Screen::SettledPixelsPerUnit();
     m_Layout.texelSize = 1 / (em * pixelsPerUnit < kLargeTextPixels ? 2 * pixelsPerUnit : pixelsPerUnit);
     m_Layout.pixelSize = static_cast<int>(std::clamp(std::round(em / m_Layout.texelSize), 1.0f, kLargestEm));
     return m_Layout;

@@ -1,6 +1,7 @@
 #include "game/screens/level/ui_lose_level.h"
 
 #include "common/flow/event_delegate.h"
+#include "engine/graphics/graphics.h"
 #include "game/screens/transitions/entrances.h"
 #include "game/screens/transitions/ui_manager.h"
 #include "game/startup/game_manager.h"
@@ -9,6 +10,14 @@ namespace strandix {
 namespace {
 
 constexpr float kFadeDuration = 0.5f;
+
+struct Reason {
+    const char* title;
+    const char* explanation;
+};
+
+constexpr Reason kOutOfTime{"Out of time", "The stars will wait for you"};
+constexpr Reason kOutOfMoves{"Out of moves", "Every spot is taken"};
 
 }  // namespace
 
@@ -24,8 +33,16 @@ void UILoseLevel::Setup(bool hasContinue) {
 }
 
 void UILoseLevel::ShowReason(bool timedOut) {
-    m_Title->text = timedOut ? "Out of time" : "Out of moves";
-    m_Explanation->text = timedOut ? "The stars will wait for you" : "Every spot is taken";
+    const Reason& reason = timedOut ? kOutOfTime : kOutOfMoves;
+    m_Title->text = reason.title;
+    m_Explanation->text = reason.explanation;
+}
+
+void UILoseLevel::PreloadReasons() const {
+    for (const Reason& reason : {kOutOfTime, kOutOfMoves}) {
+        Graphics::Preload(reason.title, m_Title->style);
+        Graphics::Preload(reason.explanation, m_Explanation->style);
+    }
 }
 
 void UILoseLevel::OnButtonContinueClicked() {

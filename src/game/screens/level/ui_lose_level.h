@@ -13,6 +13,7 @@ public:
     void SetActive(bool value) override;
     void Setup(bool hasContinue);
     void ShowReason(bool timedOut);
+    void PreloadReasons() const;
 
     void OnButtonContinueClicked();
     void OnButtonRetryClicked();
