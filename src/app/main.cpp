@@ -13,13 +13,7 @@ int main(int argc, char** argv) {
         if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
         const auto& options = std::get<Options>(parsed);
 
-        WindowHost host({
-            .engine = EngineSettingsFor(options),
-            .size = options.size,
-            .dataFolder = options.dataFolder,
-            .title = "Strandix",
-            .icon = "Art/Brand/icon",
-        });
+        WindowHost host(WindowSettingsFor(options));
         StartGame(options);
         return host.Run();
     } catch (const std::exception& error) {

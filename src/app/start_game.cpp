@@ -16,6 +16,16 @@ EngineSettings EngineSettingsFor(const Options& options) {
     };
 }
 
+WindowSettings WindowSettingsFor(const Options& options) {
+    return {
+        .engine = EngineSettingsFor(options),
+        .size = options.size,
+        .dataFolder = options.dataFolder,
+        .title = "Strandix",
+        .icon = "Art/Brand/icon",
+    };
+}
+
 GameScene StartGame(const Options& options) {
     // The game switches the log off itself, but only once its start-up has had its say.
     Log::SetEnabled(options.verbose);

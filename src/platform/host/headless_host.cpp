@@ -40,11 +40,15 @@ struct HeadlessHost::OwnDevices {
 };
 
 HeadlessHost::HeadlessHost(HeadlessSettings settings)
-    : m_Clock(settings.startTime), m_Devices(std::make_unique<OwnDevices>()) {
+    : m_Clock(settings.startTime),
+      m_Devices(std::make_unique<OwnDevices>()),
+      m_Input{.draw = settings.drawEveryFrame},
+      m_BeforeFrame(std::move(settings.beforeFrame)),
+      m_AfterFrame(std::move(settings.afterFrame)) {
     OwnDevices& own = *m_Devices;
     own.preferences = OpenStore(settings.dataFolder);
     const Devices devices{
-        .graphics = own.graphics,
+        .graphics = Either(settings.graphics, own.graphics),
         .rasteriser = own.rasteriser,
         .audio = Either(settings.audio, own.audio),
         .haptics = Either(settings.haptics, own.haptics),
@@ -52,7 +56,7 @@ HeadlessHost::HeadlessHost(HeadlessSettings settings)
         .http = Either(settings.http, own.http),
         .clock = m_Clock,
         .system = Either(settings.system, own.system),
-        .tasks = own.tasks,
+        .tasks = Either(settings.tasks, own.tasks),
     };
     m_Engine = std::make_unique<Engine>(devices, std::move(settings.engine));
 }
@@ -65,7 +69,9 @@ void HeadlessHost::Step(float deltaTime) {
     m_Clock.Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(deltaTime)));
     if (m_Engine->IsPaused()) return;
     m_Input.deltaTime = deltaTime;
+    if (m_BeforeFrame) m_BeforeFrame();
     m_Engine->RunFrame(m_Input);
+    if (m_AfterFrame) m_AfterFrame();
     m_Input.typed.clear();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,14 @@ struct HeadlessSettings {
     IPreferenceStore* preferences = nullptr;
     IHttpClient* http = nullptr;
     ISystem* system = nullptr;
+    ITaskRunner* tasks = nullptr;
+    // With this one there are no pictures to be had.
+    IGraphicsDevice* graphics = nullptr;
+
+    bool drawEveryFrame = false;
+    // Called on either side of each frame.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 };
 
 class HeadlessHost {
@@ -65,7 +74,9 @@ private:
     VirtualClock m_Clock;
     std::unique_ptr<OwnDevices> m_Devices;
     std::unique_ptr<Engine> m_Engine;
-    FrameInput m_Input{.draw = false};
+    FrameInput m_Input;
+    std::function<void()> m_BeforeFrame;
+    std::function<void()> m_AfterFrame;
 };
 
 }  // namespace strandix
