@@ -10,7 +10,7 @@
 namespace strandix {
 namespace {
 
-constexpr int kLaunches = 7;
+constexpr int kLaunches = 9;
 constexpr int kLevel = 60;
 
 LaunchFigures LaunchBoth(bool playToTheWin) {

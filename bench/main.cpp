@@ -16,7 +16,7 @@
 namespace strandix {
 namespace {
 
-constexpr int kFrameRuns = 5;
+constexpr int kFrameRuns = 3;
 
 // A target is the most that a figure may be.
 void PrintRow(std::string_view measure, double figure, double target, std::string_view unit,
