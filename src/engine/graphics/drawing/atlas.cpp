@@ -6,6 +6,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "engine/system/screen.h"
+#include "engine/time/frame_time.h"
 
 namespace strandix {
 namespace {
@@ -28,6 +29,14 @@ constexpr int kColumnWidth = 4;
 int PageSide() {
     return static_cast<int>(
         std::clamp(kPageSide * Screen::SettledPixelsPerUnit(), kLeastPageTexels, kMostPageTexels));
+}
+
+// Making a whole page would hold the launch up, so what the first frame shows goes on a small one.
+Vector2Int PageSizeFor(Vector2Int picture) {
+    constexpr int kFirstPageDivisor = 6;
+    const int small = PageSide() / kFirstPageDivisor / kColumnWidth * kColumnWidth;
+    const bool useSmall = Time::FrameCount() <= 1 && std::max(picture.x, picture.y) <= small;
+    return Vector2Int(useSmall ? small : PageSide());
 }
 
 bool IsLarge(Vector2Int size) {
@@ -122,10 +131,11 @@ std::optional<Vector2Int> Atlas::Reserve(Page& page, Vector2Int size) {
 }
 
 std::pair<const Atlas::Page&, Vector2Int> Atlas::Reserve(Vector2Int size) {
+    const Vector2Int pageSize = PageSizeFor(size);
     for (Page& page : m_Pages) {
+        if (page.size != pageSize) continue;
         if (const auto corner = Reserve(page, size)) return {page, *corner};
     }
-    const Vector2Int pageSize(PageSide());
     Page& page = m_Pages.emplace_back(
         Page{m_Device.CreateTexture(pageSize), pageSize, std::vector<int>(pageSize.x / kColumnWidth)});
     return {page, Reserve(page, size).value()};
