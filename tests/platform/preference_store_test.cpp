@@ -85,6 +85,17 @@ TEST_F(PreferenceFile, AFileThatIsNoDatabaseIsMovedAsideEachTime) {
     }
 }
 
+TEST_F(PreferenceFile, DamageThatOnlyAWriteWouldMeetCostsNeitherTheValuesNorLaterCommits) {
+    // The schema, the table and its index have a page each.
+    constexpr std::size_t kPageSize = 4096;
+    Store({{"level", 7}});
+    folder.Write("preferences.db", folder.Read("preferences.db").replace(2 * kPageSize, 8, 8, '#'));
+
+    Store({{"sound", 0}});
+    EXPECT_EQ(Reopen(), (PreferenceMap{{"level", 7}, {"sound", 0}}));
+    EXPECT_THAT(log.Take(LogLevel::Notice), ElementsAre(HasSubstr("preferences.db.damaged")));
+}
+
 TEST_F(PreferenceFile, WithoutAFolderItSaysSoOnceAndPlaysOn) {
     folder.Write("file", "");
     SqlitePreferenceStore store(folder.Path() / "file" / "data");

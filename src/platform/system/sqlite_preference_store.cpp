@@ -21,6 +21,7 @@ class StoreError : public std::runtime_error {
 public:
     explicit StoreError(sqlite3* database)
         : std::runtime_error(sqlite3_errmsg(database)), m_Code(sqlite3_errcode(database)) {}
+    explicit StoreError(int code) : std::runtime_error(sqlite3_errstr(code)), m_Code(code) {}
 
     // The file is not a database, is corrupt, or has a table of another shape.
     bool IsDamage() const {
@@ -77,13 +78,18 @@ void Execute(sqlite3* database, const char* sql) {
     if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw StoreError(database);
 }
 
-PreferenceMap ReadAll(sqlite3* database) {
-    PreferenceMap values;
+// Damage to the index or to free pages would otherwise show only in the commits, and fail them in every run.
+void CheckIntegrity(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    if (!check.Step() || check.Text(0) != "ok") throw StoreError(SQLITE_CORRUPT);
+}
+
+// When it throws, the values hold the rows before the damage.
+void ReadAll(sqlite3* database, PreferenceMap& values) {
     Statement select(database, "SELECT key, value FROM preferences");
     while (select.Step()) {
         if (auto value = select.Value(1)) values[select.Text(0)] = std::move(*value);
     }
-    return values;
 }
 
 void WriteOne(sqlite3* database, const std::string& key, const std::optional<PreferenceValue>& value) {
@@ -126,8 +132,11 @@ PreferenceMap SqlitePreferenceStore::Load() {
             return OpenForWriting();
         } catch (const StoreError& error) {
             if (!error.IsDamage()) throw;
+            PreferenceMap salvaged = ReadWithoutWriting();
             MoveAside();
-            return OpenForWriting();
+            OpenForWriting();
+            Commit({salvaged.begin(), salvaged.end()});
+            return salvaged;
         }
     } catch (const std::runtime_error& error) {
         // Nothing is saved later either: a game that could not read its progress would write over it.
@@ -171,25 +180,30 @@ PreferenceMap SqlitePreferenceStore::OpenForWriting() {
     sqlite3_busy_timeout(database, kPatienceAtStart);
     Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                       "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
-    PreferenceMap values = ReadAll(database);
+    CheckIntegrity(database);
+    PreferenceMap values;
+    ReadAll(database, values);
     sqlite3_busy_timeout(database, kPatienceInFrame);
     m_Database = std::move(owner);
     return values;
 }
 
 PreferenceMap SqlitePreferenceStore::ReadWithoutWriting() const {
+    PreferenceMap values;
     for (const std::string& name : {m_File.string(), ImmutableUri(m_File)}) {
         sqlite3* database = nullptr;
         const int opened =
             sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         const std::unique_ptr<sqlite3, Closer> owner(database);
         try {
-            if (opened == SQLITE_OK) return ReadAll(database);
+            if (opened != SQLITE_OK) continue;
+            ReadAll(database, values);
+            break;
         } catch (const StoreError&) {
             continue;
         }
     }
-    return {};
+    return values;
 }
 
 void SqlitePreferenceStore::MoveAside() const {

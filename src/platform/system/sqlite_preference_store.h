@@ -1,8 +1,8 @@
 // The preference store in an SQLite file, preferences.db in the data folder.
 //
-// It never stops the game, and never throws away what it cannot read. A file that is not a store is moved
-// aside and a new one started. When the store cannot be written, or belongs to another running game, it says
-// so once and the game plays on without saving.
+// It never stops the game, and never throws away what it cannot read. A damaged file is moved aside, and a
+// new one started with what could still be read. When the store cannot be written, or belongs to another
+// running game, it says so once and the game plays on without saving.
 #pragma once
 
 #include <filesystem>
