@@ -97,10 +97,12 @@ TEST_F(Drawing, TheCameraMovesTheWorldButNotACanvas) {
 
 TEST_F(Drawing, AMissingOrDamagedPictureIsReportedOnceAndDrawsNothing) {
     stage.assets.Write("huge.svg", R"(<svg width="1e30" height="100"></svg>)");
-    for (const char* path : {"nowhere", "nowhere", "huge", "../assets/Art/Brand/icon"}) {
+    stage.assets.Write("cut.svg", R"(<svg width="100" height="100"><circle r="40"/><cir)");
+    stage.assets.Write("wild.svg", R"(<svg width="100" height="100"><radialGradient cx="1e999"/></svg>)");
+    for (const char* path : {"nowhere", "nowhere", "huge", "cut", "wild", "../assets/Art/Brand/icon"}) {
         EXPECT_EQ(stage.Add<SpriteRenderer>(Resources::LoadSprite(path)).sprite, nullptr) << path;
     }
-    EXPECT_EQ(stage.log.Take(LogLevel::Notice).size(), 3U);
+    EXPECT_EQ(stage.log.Take(LogLevel::Notice).size(), 5U);
     EXPECT_THAT(PixelAt({0, 0}), ElementsAre(0, 0, 0, 255));
 }
 

@@ -35,11 +35,30 @@ Vector2 NumbersOf(std::string_view text, Vector2 fallback) {
     return std::isfinite(first) && std::isfinite(second) ? Vector2(first, second) : fallback;
 }
 
+// The rasteriser takes numbers on trust, and reads outside its tables once they overflow.
+bool HasWildNumber(std::string_view svg) {
+    const char* end = svg.data() + svg.size();
+    for (const char* at = svg.data(); at != end;) {
+        if (*at == '#') {
+            at = std::find_if_not(at + 1, end, [](unsigned char digit) { return std::isxdigit(digit); });
+        } else if (*at >= '0' && *at <= '9') {
+            float number = 0;
+            const auto [next, error] = std::from_chars(at, end, number);
+            if (error != std::errc() || number > kLargestSide * Sprite::kSvgPixelsPerUnit) return true;
+            at = next;
+        } else {
+            ++at;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<Sprite> Sprite::FromSvg(std::string path, std::string svg) {
     const auto start = svg.find("<svg");
-    if (start == std::string::npos) return std::nullopt;
+    const bool isWhole = start != std::string::npos && svg.rfind("</svg>") != std::string::npos;
+    if (!isWhole || HasWildNumber(svg)) return std::nullopt;
     const std::string tag = svg.substr(start, svg.find('>', start) - start);
     const auto numbers = [&tag](std::string_view name, float fallback) {
         return NumbersOf(AttributeOf(tag, name), Vector2(fallback));
