@@ -28,3 +28,27 @@ jq -es '.[:2] == [{}, {}] and length == 9 and (.[3:] | all(has("error"))) and (.
     answers >/dev/null || fail "the driver answered: $(cat answers)"
 [[ -s level.png ]] || fail "no picture was saved"
 [[ $(stored data _progression_level) == 12 ]] || fail "the level was not stored"
+
+# plays_on WORDS COMMAND...: the driver complains, in lines that all have these words, and level 1 is drawn.
+plays_on() {
+    local words=$1 complaint
+    shift
+    complaint=$(printf '%s\n' "wait 2" "shot level.png" state | "$@" --level 1 --size 180x320 2>&1 >answers) ||
+        fail "$* ended: $complaint"
+    [[ -n $complaint ]] && ! grep -qv "$words" <<<"$complaint" || fail "$* said: $complaint"
+    jq -es '.[1] == {} and (.[2].dots | length) == 3' answers >/dev/null || fail "$* answered: $(cat answers)"
+}
+
+# The fonts lie beside the program: here one is cut short and the other missing.
+mkdir -p moved/fonts
+cp "$build/strandix-drive" moved
+head -c 100 "$build/fonts/Quicksand-Bold.ttf" >moved/fonts/Quicksand-Bold.ttf
+plays_on "the font" moved/strandix-drive --data-dir fontless --assets "$build/assets"
+
+coproc FIRST { "$build/strandix-drive" --data-dir data; }
+echo state >&"${FIRST[1]}"
+read -r <&"${FIRST[0]}"
+plays_on "another game" "$build/strandix-drive" --data-dir data
+[[ $(stored data _progression_level) == 12 ]] || fail "a second game undid the progress of the first"
+exec {FIRST[1]}>&-
+wait

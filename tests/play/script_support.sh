@@ -23,3 +23,24 @@ eventually() {
         sleep 0.1
     done
 }
+
+# rehearse OPTIONS...: the driver plays level 1, to learn where things are. Sets from, to, skip and next.
+rehearse() {
+    local answer command
+    coproc DRIVER { "$build/strandix-drive" --data-dir "$scratch/rehearsal" "$@"; }
+    ask() {
+        for command in "$@"; do
+            echo "$command" >&"${DRIVER[1]}"
+            read -r answer <&"${DRIVER[0]}"
+        done
+    }
+    ask "wait 2" state
+    from=$(jq -r '.nodes[] | select(.index == 4) | "\(.x) \(.y)"' <<<"$answer")
+    to=$(jq -r '.nodes[] | select(.index == 7) | "\(.x) \(.y)"' <<<"$answer")
+    ask "press $from" "hold $to" "release $to" "wait 3.5" state
+    skip=$(jq -er '.buttons.OnButtonSkipClicked | join(" ")' <<<"$answer") || fail "the rehearsal was not won"
+    ask "wait 5" state
+    next=$(jq -er '.buttons.OnButtonNextClicked | join(" ")' <<<"$answer") || fail "the rehearsal has no way on"
+    exec {DRIVER[1]}>&-
+    wait
+}

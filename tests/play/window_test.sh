@@ -4,19 +4,7 @@
 source "$(dirname "$0")/script_support.sh"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
-# The driver plays the level first, to learn where things are.
-coproc DRIVER { "$build/strandix-drive" --data-dir "$scratch/rehearsal"; }
-ask() {
-    echo "$*" >&"${DRIVER[1]}"
-    read -r answer <&"${DRIVER[0]}"
-}
-ask wait 2
-ask state
-from=$(jq -r '.nodes[] | select(.index == 4) | "\(.x) \(.y)"' <<<"$answer")
-to=$(jq -r '.nodes[] | select(.index == 7) | "\(.x) \(.y)"' <<<"$answer")
-for command in "press $from" "hold $to" "release $to" "wait 8" state; do ask "$command"; done
-next=$(jq -er '.buttons.OnButtonNextClicked | join(" ")' <<<"$answer") || fail "the rehearsal was not won"
-exec {DRIVER[1]}>&-
+rehearse
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/sound.raw "$build/strandix" --data-dir "$scratch/data" &
 game=$!
