@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "game/startup/game_version.h"

@@ -71,10 +71,10 @@ void Graph::AddLines(const std::vector<LineData>& records) {
     m_Links.resize(m_Period * NodeCount());
     m_Neighbours.resize(m_Links.size());
 
-    // As on the board, a record is passed over when a line already built joins its two ends.
+    // As on the board, a fixed record is passed over when a line already built joins its two ends.
     std::set<std::pair<int, int>> built;
     for (const LineData& line : records) {
-        if (built.contains(std::minmax(line.nodeIndex1, line.nodeIndex2))) continue;
+        if (!line.IsRotating() && built.contains(std::minmax(line.nodeIndex1, line.nodeIndex2))) continue;
         built.insert(std::minmax({line.nodeIndex1, FreeEnd(line, 0)}));
 
         for (int phase = 0; phase < m_Period; ++phase) {

@@ -105,5 +105,9 @@ int Run(int argc, char** argv) {
 }  // namespace strandix::authoring
 
 int main(int argc, char** argv) {
-    return strandix::authoring::Run(argc, argv);
+    try {
+        return strandix::authoring::Run(argc, argv);
+    } catch (const std::exception& error) {
+        return strandix::authoring::Fail("strandix-levels", error.what());
+    }
 }

@@ -94,9 +94,11 @@ MosaicLayerColor MosaicDataDict::ParseColorFromFileName(std::string_view fileNam
                                                                                    {"white", White},
                                                                                    {"purple", Purple}}};
 
-    const auto lowerCase = [](unsigned char letter) { return std::tolower(letter); };
+    std::string lowerCase(fileName);
+    for (char& letter : lowerCase)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     for (const auto& [word, color] : kWords) {
-        if (!std::ranges::search(fileName, word, {}, lowerCase).empty()) return color;
+        if (lowerCase.find(word) != std::string::npos) return color;
     }
     return Unknown;
 }

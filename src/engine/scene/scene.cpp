@@ -67,7 +67,7 @@ Component& Scene::CloneComponent(const Component& original, SceneObject& parent)
 
 void Scene::StartPending() {
     // By index: starting one component may bring others to life.
-    for (std::size_t i = 0; i < m_AwaitingStart.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < m_AwaitingStart.size(); ++i) {
         Component* component = m_AwaitingStart[i].Get();
         if (!component || component->m_Started || !component->m_WasLive) continue;
         component->m_Started = true;
@@ -120,7 +120,8 @@ void Scene::DestroyDue() {
 }
 
 void Scene::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
-    for (const auto& object : objects) {
+    for (const auto& handle : objects) {
+        SceneObject* object = handle.Get();
         if (!object) continue;
         object->m_Dying = true;
         object->RefreshActivity();
@@ -131,8 +132,8 @@ void Scene::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
     }
 
     // Whatever is cut off from the root now dies, wherever those last calls may have moved it.
-    for (const auto& object : objects) {
-        if (object) object->LinkTo(nullptr);
+    for (const auto& handle : objects) {
+        if (SceneObject* object = handle.Get()) object->LinkTo(nullptr);
     }
     for (const auto& object : m_Objects) object->m_Dying = !object->IsWithin(*m_Root);
     std::erase_if(m_Components, [](const Component* component) { return component->Object().m_Dying; });

@@ -79,8 +79,10 @@ private:
         // Without this, curl holds a long body back until the server asks for it.
         m_Headers = Curl().SlistAppend(m_Headers, "Expect:");
         for (const auto& [name, value] : request.headers) {
-            m_Headers =
-                Curl().SlistAppend(m_Headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
+            // A name and a semicolon is how curl is told to send a header that has no value.
+            const std::string line =
+                value.empty() ? name + ";" : std::string(name).append(": ").append(value);
+            m_Headers = Curl().SlistAppend(m_Headers, line.c_str());
         }
 
         Curl().EasySetopt(m_Handle, CURLOPT_URL, request.url.c_str());

@@ -1,7 +1,5 @@
 #include "puzzle/board/board_builder.h"
 
-#include <utility>
-
 #include "puzzle/pieces/templates/piece_templates.h"
 
 namespace strandix {
@@ -9,7 +7,7 @@ namespace strandix {
 Board& BuildBoard(SceneObject& object, Ref<IBoardHost> host) {
     auto& board = object.Add<Board>();
     board.m_HandTutorial = BuildTutorialHand(object);
-    board.m_Host = std::move(host);
+    board.m_Host = host;
     return board;
 }
 

@@ -51,7 +51,7 @@ Routine Board::AwaitMergeThenSplitCompleted(BoardCheckedResult result) {
 }
 
 std::shared_ptr<Board::Collection> Board::BeginCollection(const BoardCheckedResult& result) {
-    const auto collection = m_Collections.emplace_back(std::make_shared<Collection>(result.actionResult));
+    auto collection = m_Collections.emplace_back(std::make_shared<Collection>(result.actionResult));
     auto& sides = collection->needToCleanDots;
     auto& centres = collection->centerCollectedDots;
 
