@@ -16,9 +16,11 @@ thread_local std::int64_t s_Allocations = 0;
 // The program's own allocation functions take the place of the C library's, count, and pass the call on.
 extern "C" {
 
+// NOLINTBEGIN(bugprone-reserved-identifier): these are the C library's names.
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void* malloc(std::size_t size) noexcept {
     ++s_Allocations;

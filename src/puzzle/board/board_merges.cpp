@@ -51,7 +51,8 @@ Routine Board::AwaitMergeThenSplitCompleted(BoardCheckedResult result) {
 }
 
 std::shared_ptr<Board::Collection> Board::BeginCollection(const BoardCheckedResult& result) {
-    auto collection = m_Collections.emplace_back(std::make_shared<Collection>(result.actionResult));
+    auto collection = m_Collections.emplace_back(std::make_shared<Collection>());
+    collection->kind = result.actionResult;
     auto& sides = collection->needToCleanDots;
     auto& centres = collection->centerCollectedDots;
 
