@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "game/game_stage.h"
+#include "puzzle/pieces/dots/dot.h"
 
 namespace strandix {
 namespace {
@@ -47,6 +50,71 @@ TEST(Countdown, RunsOutBehindTheSettingsAndAnAdvertisementBuysThirtySecondsOnce)
     ASSERT_TRUE(game.AwaitControl("OnButtonRetryClicked"));
     EXPECT_FALSE(game.Shown("OnButtonContinueClicked"));
     EXPECT_THAT(game.Records("game_over"), ElementsAre(HasSubstr("time_out"), HasSubstr("time_out")));
+}
+
+// Three red dots to gather with one move, and a green one that stays when the extra is set.
+std::string OneMoveMap(bool withExtra) {
+    nlohmann::json level = {{"level", 2}, {"time", 4.0 / 60}, {"boardScale", 1.0}};
+    level["nodes"] = {
+        {{"nodeIndex", 4}, {"position", {{"x", 0}, {"y", -2.85}, {"z", 0}}}, {"colors", {1}}},
+        {{"nodeIndex", 6}, {"position", {{"x", -2.4}, {"y", 2.35}, {"z", 0}}}, {"colors", {1}}},
+        {{"nodeIndex", 7}, {"position", {{"x", 0}, {"y", 0.35}, {"z", 0}}}},
+        {{"nodeIndex", 8}, {"position", {{"x", 2.4}, {"y", 2.35}, {"z", 0}}}, {"colors", {1}}},
+    };
+    level["lines"] = {{{"nodeIndex1", 4}, {"nodeIndex2", 7}},
+                      {{"nodeIndex1", 6}, {"nodeIndex2", 7}},
+                      {{"nodeIndex1", 7}, {"nodeIndex2", 8}}};
+    if (withExtra) {
+        level["nodes"].push_back(
+            {{"nodeIndex", 9}, {"position", {{"x", -2.4}, {"y", -2.85}, {"z", 0}}}, {"colors", {2}}});
+        level["lines"].push_back({{"nodeIndex1", 9}, {"nodeIndex2", 4}});
+    }
+    return level.dump();
+}
+
+// The red dot goes to the middle 1.5 s before the time is up; its merge and the check after it take 2 s.
+void MoveLateToTheMiddle(GameStage& game) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Remaining() <= 1.5f; }));
+    game.Press({0, -2.85f});
+    game.Hold({0, -1.6f});
+    game.Release({0, -1.6f});
+    ASSERT_TRUE(game.scene.board->IsResolving());
+}
+
+TEST(Countdown, WaitsForAMoveThatClearsTheBoardInTime) {
+    GameStage game;
+    game.assets.Write("Levels/Level_2.json", OneMoveMap(false));
+    game.Boot(2);
+    MoveLateToTheMiddle(game);
+    game.Wait(1.6f);
+    EXPECT_EQ(game.Timer().m_TimmerText->text, "00:00");
+    EXPECT_THAT(game.Screens(), ElementsAre("UIGameplay"));
+
+    ASSERT_TRUE(game.WaitUntil([&] { return game.Shown("UIEndGame"); }, 1));
+    game.Wait(3);
+    EXPECT_FALSE(game.Shown("UILoseLevel"));
+    EXPECT_THAT(game.Records("game_over"), ElementsAre(HasSubstr(R"("result":"complete")")));
+}
+
+TEST(Countdown, StandsWhenTheMoveLeavesDotsAndAllowsNoOtherMeanwhile) {
+    GameStage game;
+    game.assets.Write("Levels/Level_2.json", OneMoveMap(true));
+    game.Boot(2);
+    MoveLateToTheMiddle(game);
+    game.Wait(1.6f);
+    EXPECT_NE(game.scene.controller->m_GameState, GameState::Lose);
+    EXPECT_FALSE(game.scene.board->m_InputEnabled);
+
+    // The green dot would go to the node that the red one has left.
+    game.Press({-2.4f, -2.85f});
+    game.Hold({-0.8f, -2.85f});
+    game.Release({-0.8f, -2.85f});
+    game.Wait(0.5f);
+    EXPECT_EQ(game.scene.board->m_DotHandlers.front()->nodeIndex, 9);
+
+    ASSERT_TRUE(game.AwaitControl("OnButtonContinueClicked"));
+    EXPECT_EQ(game.scene.controller->m_GameState, GameState::Lose);
+    EXPECT_THAT(game.Records("game_over"), ElementsAre(HasSubstr(R"("reason":"time_out")")));
 }
 
 TEST(Countdown, OfAnAbandonedAttemptCannotLoseTheNext) {

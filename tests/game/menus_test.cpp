@@ -63,16 +63,23 @@ TEST(Collection, LeadsBackToTheScreenThatOpenedIt) {
     GameStage game;
     game.assets.Write("Zodiacs/Zodiac_3.json", "damaged");
     game.Boot(2);
-    for (const char* screen : {"UIGameplay", "UIWinLevel"}) {
+    for (const std::string_view screen : {"UIGameplay", "UIWinLevel"}) {
+        // Only from the level does the collection hold the board's input, and give it back on leaving.
+        const bool fromLevel = screen == "UIGameplay";
         ASSERT_TRUE(game.AwaitControl("OnButtonCollectionClicked"));
         game.Tap("OnButtonCollectionClicked");
         ASSERT_TRUE(game.AwaitControl("OnButtonBackClicked"));
         EXPECT_THAT(game.Screens(), ElementsAre("UICollection"));
+        if (fromLevel) {
+            EXPECT_FALSE(game.scene.board->m_InputEnabled);
+        }
         game.Tap("OnButtonBackClicked");
         game.scene.ui->GetUI<UICollection>()->OnButtonBackClicked();
         game.Wait(0.8f);
         EXPECT_THAT(game.Screens(), ElementsAre(screen));
-        EXPECT_TRUE(game.scene.board->m_InputEnabled);
+        if (fromLevel) {
+            EXPECT_TRUE(game.scene.board->m_InputEnabled);
+        }
         game.Raise(GameState::Win);
     }
 }

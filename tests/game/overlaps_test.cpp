@@ -38,7 +38,8 @@ TEST(Overlaps, TheFirstOutcomeStands) {
     }
 }
 
-TEST(Overlaps, ABoardClearedAsTheTimeRunsOutIsWonAfterAContinue) {
+// In the merge, and in the check after it.
+TEST(Overlaps, ABoardClearedAsTheTimeRunsOutIsWon) {
     for (const float lossBeforeCheck : {0.2f, 1.2f}) {
         GameStage game;
         game.Boot(1);
@@ -49,10 +50,8 @@ TEST(Overlaps, ABoardClearedAsTheTimeRunsOutIsWonAfterAContinue) {
         game.Release(target);
         game.Wait(2 - lossBeforeCheck);
         game.Raise(GameState::Lose, "time_out");
-        ASSERT_TRUE(game.AwaitControl("OnButtonContinueClicked"));
-        game.Tap("OnButtonContinueClicked");
-        game.WatchAd();
-        game.Wait(kLongestEnding);
+        EXPECT_FALSE(
+            game.WaitUntil([] { return GameStage::Shown("UILoseLevel") != nullptr; }, kLongestEnding));
         EXPECT_THAT(game.Screens(), ElementsAre("UIWinLevel")) << lossBeforeCheck;
     }
 }

@@ -40,7 +40,7 @@ void GameController::OnGameStateChanged(GameState gameState, std::string_view me
     switch (gameState) {
         case GameState::Init: HandleInit(); break;
         case GameState::Play:
-            if (!m_Outcome) m_Board->m_InputEnabled = true;
+            if (!m_Outcome && !m_TimeOutHeld) m_Board->m_InputEnabled = true;
             break;
         case GameState::Pause: m_Board->m_InputEnabled = false; break;
         case GameState::Replay: HandleReplay(); break;
@@ -51,7 +51,16 @@ void GameController::OnGameStateChanged(GameState gameState, std::string_view me
             if (!m_Outcome) HandleWin();
             break;
         case GameState::Lose:
-            if (!m_Outcome) HandleLose(std::string(message));
+            if (m_Outcome) break;
+            if (m_TimeOutHeld) {
+                // Time ran out first; only a win could still change that.
+                HandleLose(UITimer::kTimeOut);
+            } else if (message == UITimer::kTimeOut && m_Board->IsResolving()) {
+                HoldTimeOut();
+                return;
+            } else {
+                HandleLose(std::string(message));
+            }
             break;
         case GameState::InitPlay:
         case GameState::Resume: break;
@@ -59,6 +68,18 @@ void GameController::OnGameStateChanged(GameState gameState, std::string_view me
     // A late outcome counts as a repeat of the one that stands.
     const bool isOutcome = gameState == GameState::Win || gameState == GameState::Lose;
     m_GameState = isOutcome ? m_Outcome.value_or(gameState) : gameState;
+}
+
+// The board raises Win itself if the move clears it. Otherwise the time-out stands once the move is over.
+void GameController::OnUpdate() {
+    if (!m_TimeOutHeld || m_Outcome || m_Board->IsResolving()) return;
+    HandleLose(UITimer::kTimeOut);
+    m_GameState = GameState::Lose;
+}
+
+void GameController::HoldTimeOut() {
+    m_TimeOutHeld = true;
+    m_Board->m_InputEnabled = false;
 }
 
 void GameController::HandleInit() {
@@ -114,6 +135,7 @@ void GameController::HandleLose(const std::string& reason) {
 
 void GameController::SettleOutcome(GameState outcome) {
     m_Outcome = outcome;
+    m_TimeOutHeld = false;
     SetCountdownPaused(true);
     if (auto* timer = dynamic_cast<IDetailedTimer*>(Countdown())) {
         m_AnalyticData.playedTime = timer->GetEscapeTime();
@@ -127,6 +149,7 @@ void GameController::SettleOutcome(GameState outcome) {
 
 void GameController::ClearOutcome() {
     m_Outcome.reset();
+    m_TimeOutHeld = false;
     m_EndSequence.Stop();
     m_UIManager->m_FadeLoading->Cancel();
     HideZodiac();

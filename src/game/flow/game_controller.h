@@ -7,6 +7,9 @@
 // The board, the countdown and the player raise states independently of each other, so three rules keep the
 // player on one screen: an attempt's first outcome stands; from then on only its ending changes screens; and
 // whatever resumes play first ends what is left of that ending.
+//
+// A time-out that comes while a move is still playing out waits for it, with no new move allowed: a move that
+// cleared the board in time wins the level, and any other ending still counts as time up.
 #pragma once
 
 #include <optional>
@@ -56,6 +59,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     // game_controller.cpp
@@ -64,6 +68,7 @@ private:
     void HandleContinue();
     void HandleWin();
     void HandleLose(const std::string& reason);
+    void HoldTimeOut();
     void SettleOutcome(GameState outcome);
     void ClearOutcome();
     template <class Screen>
@@ -81,6 +86,8 @@ private:
     bool m_HasEndGameAnimation = false;
     // Win or Lose, once the attempt has ended.
     std::optional<GameState> m_Outcome;
+    // The time is up, but a move is still playing out.
+    bool m_TimeOutHeld = false;
     RoutineHandle m_EndSequence;
 };
 

@@ -55,6 +55,8 @@ public:
     void EnableInput(bool value) { m_InputEnabled = value; }
     // No build, drag, resolution or check is under way, and every dot has come to rest.
     bool IsSettled() const;
+    // A move that was let go has yet to reach its outcome: it is being resolved, or the check after it waits.
+    bool IsResolving() const { return m_RunningResolutions > 0 || m_EndgameCoroutine.IsRunning(); }
 
     // Every dot turns grey, also those still to come; and gets its colours back.
     void DisplayBoardLoseState();

@@ -46,7 +46,7 @@ void InspectDot(const Board& board, const Dot& dot) {
 void Referee::WatchLaunch() {
     Count("launch");
     m_State = GameState::Init;
-    m_HasWon = m_PanelWasOpen = false;
+    m_HasWon = m_PanelWasOpen = m_TimeUpInMove = false;
 }
 
 void Referee::WatchFrame(const Driver& game) {
@@ -55,6 +55,7 @@ void Referee::WatchFrame(const Driver& game) {
     }
     const GameScene& scene = game.Game();
     WatchProgress(User().GetProgressionLevel());
+    WatchTimeUp(scene);
     if (scene.controller->m_GameState != m_State) WatchState(game.State());
     m_PanelWasOpen = scene.ui->GetUI<UICheatIngame>()->Object().IsActive();
 }
@@ -66,16 +67,28 @@ void Referee::WatchProgress(int level) {
     m_Level = level;
 }
 
+// A time-out that comes while a move plays out waits for the move, and lets no other begin.
+void Referee::WatchTimeUp(const GameScene& scene) {
+    const GameState state = scene.controller->m_GameState;
+    if (state == GameState::Win || state == GameState::Lose) return;
+    const auto* timer = TimeManager::Instance->GetTimeWorker(UITimer::kWorkerId).As<IDetailedTimer>();
+    const bool isTimeUp = timer && timer->GetEscapeTime() > timer->GetDuration();
+    if (isTimeUp && scene.board->IsResolving()) m_TimeUpInMove = true;
+    if (m_TimeUpInMove) Require(!scene.board->m_InputEnabled, "a move may begin after the time is up");
+}
+
 void Referee::WatchState(const GameSnapshot& state) {
     m_State = state.gameState;
     if (m_State == GameState::Win) m_HasWon = true;
+    const bool hasEnded = m_State == GameState::Win || m_State == GameState::Lose;
+    const bool wasTimeUpInMove = m_TimeUpInMove;
+    // A pause leaves the time-out waiting; the attempt's end or a new attempt does not.
+    if (m_State != GameState::Pause && m_State != GameState::Play) m_TimeUpInMove = false;
     if (m_PanelWasOpen) return;
 
     if (m_State == GameState::Continue) Count("continue");
-    if (m_State == GameState::Lose) {
-        Count(state.remaining > 0 ? "out_of_move" : "time_out");
-        if (state.remaining == 0 && state.dotObjects > std::ssize(state.dots)) Count("time_out in mid-merge");
-    }
+    if (m_State == GameState::Lose) Count(state.remaining > 0 ? "out_of_move" : "time_out");
+    if (wasTimeUpInMove && hasEnded) Count("time_out in mid-move");
     if (m_State == GameState::Win) {
         Require(state.dotObjects == 0, "a win left {} dots", state.dotObjects);
         Count("win");

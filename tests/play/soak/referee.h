@@ -31,6 +31,7 @@ public:
 
 private:
     void WatchProgress(int level);
+    void WatchTimeUp(const GameScene& scene);
     void WatchState(const GameSnapshot& state);
 
     LogRecorder m_Log;
@@ -38,6 +39,8 @@ private:
     int m_Level = 1;
     GameState m_State = GameState::Init;
     bool m_HasWon = false;
+    // The time ran out while a move was still playing out, and the attempt has not ended yet.
+    bool m_TimeUpInMove = false;
     // The developer panel may go to any level and declare any outcome.
     bool m_PanelWasOpen = false;
 };

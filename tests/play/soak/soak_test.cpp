@@ -19,7 +19,7 @@ int Setting(const char* name, int usual) {
 
 std::vector<std::string> NotYetReached(const Tally& reached) {
     std::vector<std::string> goals{
-        "win",           "out_of_move",         "time_out",      "time_out in mid-merge",
+        "win",           "out_of_move",         "time_out",      "time_out in mid-move",
         "continue",      "OnButtonSkipClicked", "pause",         "resize",
         "settled board", "shuffled level",      "UIInitLoading", "UITutorial",
         "UIGameplay",    "UISettings",          "UICollection",  "UIEndGame",
