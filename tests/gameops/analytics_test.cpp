@@ -201,6 +201,17 @@ TEST_F(Agents, ParametersAreTypedAndTextIsCutAfter100WholeCharacters) {
                                                "e t='" + letters + "é'", "e t='" + letters + "★'"));
 }
 
+// The service takes signed 64-bit numbers only, so a larger unsigned one goes out as its digits.
+TEST_F(Agents, AnUnsignedNumberBeyondTheSignedRangeKeepsItsValue) {
+    Configure("event_names", "e");
+    Configure("android_event_tokens", "t");
+    Launch();
+    const NamedValues parameters{{"top", std::uint64_t{INT64_MAX}}, {"big", UINT64_MAX}};
+    Analytics().TrackEventWithParameters("e", parameters, true);
+    EXPECT_THAT(analytics->events, ElementsAre("e top=9223372036854775807 big='18446744073709551615'"));
+    EXPECT_THAT(attribution->events, ElementsAre("t top=9223372036854775807 big=18446744073709551615"));
+}
+
 using UserProperties = OpsRig;
 
 TEST_F(UserProperties, EachGoesOutOnceOrWhenItChangesButTrackingEveryTime) {

@@ -153,6 +153,11 @@ TEST_F(RemoteValues, TheFallbackServesOnlyDefaultsAndAKeyWithoutOneReadsAsEmpty)
     EXPECT_THROW(fallback.Initialize({{"use_adaptive_banner", false}}), ConfigError);
     EXPECT_EQ(fallback.GetValue("test_devices"), nullptr);
 
+    // A number too large to read as a long is refused, as its digits would be.
+    fallback.Initialize({{"big", UINT64_MAX}});
+    EXPECT_EQ(fallback.GetValue("big")->StringValue(), "18446744073709551615");
+    EXPECT_THROW(fallback.GetValue("big")->LongValue(), ConfigError);
+
     const auto settings = RemoteAdSettings::Read(fallback, app->AppConfigs());
     EXPECT_EQ(settings.bannerAdId, "house_banner");
     EXPECT_EQ(settings.paddingX, 7);

@@ -174,13 +174,15 @@ private:
     VideoAdInfo* FindUnit(const std::string& adUnitId) const;
     VideoAdType GetInterAdType(const std::string& adUnitId) const;
 
-    void RequestUnit(VideoAdInfo* unit, bool autoRetry);
+    // `kind` is what the service is asked to load, and what the log and the listener are told.
+    void RequestUnit(VideoAdInfo* unit, AdFormat kind, bool autoRetry);
     void ReloadMuted(VideoAdInfo* unit);
-    void StartLoad(VideoAdInfo& unit, float delay = 0);
-    Routine Load(VideoAdInfo* unit, float delay);
+    void StartLoad(VideoAdInfo& unit, AdFormat kind, float delay = 0);
+    Routine Load(VideoAdInfo* unit, AdFormat kind, float delay);
 
     void Show(VideoAdInfo* unit, std::string& placementField, ShowRequest request);
     bool RefuseIfPlaying(const VideoAdInfo& unit) const;
+    bool StopPlaying(const AdInfo& ad);
     void Play(VideoAdInfo& unit, const std::string& placement, bool muted, AdClosedCallback onClosed);
 
     Routine CreateBanner();
@@ -222,6 +224,8 @@ private:
     Vector2 _bannerPositionInPixels{0};
 
     bool _isPlayingFullscreenlAds = false;
+    // The unit whose show is in progress, as the service knows it.
+    std::string _playingAdUnitId;
     RoutineHandle _checkingSoundSwitch;
     std::string _videoAdPlacementId = kNoPlacement;
     std::string _interstitialPlacementId = kNoPlacement;

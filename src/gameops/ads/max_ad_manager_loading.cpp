@@ -24,8 +24,8 @@ bool IsIn(const Unit* unit, FullscreenAdState state) {
     return unit && unit->AdState == state;
 }
 
-std::string_view LogName(const Unit& unit) {
-    return unit.IsRewarded() ? "rewarded ad" : "interstitial ad";
+std::string_view LogName(AdFormat kind) {
+    return kind == AdFormat::Rewarded ? "rewarded ad" : "interstitial ad";
 }
 
 // Whether the unit is loading or loaded already, which the log is told.
@@ -91,38 +91,39 @@ void MAXAdManager::RequestInterstitial(bool autoRetry) {
         Log::Info("[MAXAdManager] Interstitial is already requested!");
         return;
     }
-    StartLoad(*_interstitialAdInfo);
+    StartLoad(*_interstitialAdInfo, AdFormat::Interstitial);
 }
 
+// A request loads the kind it is for, whichever kind of record it finds under the id.
 void MAXAdManager::RequestInterstitial(const std::string& adUnitId, bool autoRetry) {
-    RequestUnit(&FindOrAddUnit(adUnitId, AdFormat::Interstitial), autoRetry);
+    RequestUnit(&FindOrAddUnit(adUnitId, AdFormat::Interstitial), AdFormat::Interstitial, autoRetry);
 }
 
 void MAXAdManager::RequestColdStartAd(bool autoRetry) {
-    RequestUnit(_coldStartAdInfo, autoRetry);
+    RequestUnit(_coldStartAdInfo, AdFormat::Interstitial, autoRetry);
 }
 
 void MAXAdManager::RequestSoftLaunchAd(bool autoRetry) {
-    RequestUnit(_softLaunchAdInfo, autoRetry);
+    RequestUnit(_softLaunchAdInfo, AdFormat::Interstitial, autoRetry);
 }
 
 void MAXAdManager::RequestAdBreak(bool autoRetry) {
-    RequestUnit(_adBreakInfo, autoRetry);
+    RequestUnit(_adBreakInfo, AdFormat::Interstitial, autoRetry);
 }
 
 void MAXAdManager::RequestRewardedAd(bool autoRetry) {
-    RequestUnit(_rewardedAdInfo, autoRetry);
+    RequestUnit(_rewardedAdInfo, AdFormat::Rewarded, autoRetry);
 }
 
 void MAXAdManager::RequestRewardedAd(const std::string& adUnitId, bool autoRetry) {
-    RequestUnit(&FindOrAddUnit(adUnitId, AdFormat::Rewarded), autoRetry);
+    RequestUnit(&FindOrAddUnit(adUnitId, AdFormat::Rewarded), AdFormat::Rewarded, autoRetry);
 }
 
-void MAXAdManager::RequestUnit(VideoAdInfo* unit, bool autoRetry) {
+void MAXAdManager::RequestUnit(VideoAdInfo* unit, AdFormat kind, bool autoRetry) {
     if (!unit) return;
     unit->AutoRetry = autoRetry;
-    if (ExplainIfNoLoadIsDue(*unit, LogName(*unit)) || unit->RequestAdCoroutine) return;
-    StartLoad(*unit);
+    if (ExplainIfNoLoadIsDue(*unit, LogName(kind)) || unit->RequestAdCoroutine) return;
+    StartLoad(*unit, kind);
 }
 
 void MAXAdManager::AskToReloadMutedInterstitialAd() {
@@ -136,27 +137,27 @@ void MAXAdManager::AskToReloadMutedInterstitialAd(const std::string& adUnitId) {
 void MAXAdManager::ReloadMuted(VideoAdInfo* unit) {
     if (!IsIn(unit, FullscreenAdState::Loaded) || unit->LoadedAdWithMutedSound) return;
     Log::Info("[MAXAdManager] Ask to reload muted interstitial ad: {}", unit->AdUnitId);
-    StartLoad(*unit);
+    StartLoad(*unit, unit->Format());
 }
 
-void MAXAdManager::StartLoad(VideoAdInfo& unit, float delay) {
-    unit.RequestAdCoroutine = _appService.StartCoroutine(Load(&unit, delay));
+void MAXAdManager::StartLoad(VideoAdInfo& unit, AdFormat kind, float delay) {
+    unit.RequestAdCoroutine = _appService.StartCoroutine(Load(&unit, kind, delay));
 }
 
-Routine MAXAdManager::Load(VideoAdInfo* unit, float delay) {
+Routine MAXAdManager::Load(VideoAdInfo* unit, AdFormat kind, float delay) {
     unit->AdState = FullscreenAdState::Loading;
     while (!_isInitialized) co_await WaitFor::NextFrame();
     if (delay > 0) co_await WaitFor::Seconds(delay);
 
-    Log::Info("[MAXAdManager] Requesting {}...", LogName(*unit));
-    Notify(unit->IsRewarded() ? &IAdEventsListener::OnRewardedAdStartLoading
-                              : &IAdEventsListener::OnInterstitialAdStartLoading,
+    Log::Info("[MAXAdManager] Requesting {}...", LogName(kind));
+    Notify(kind == AdFormat::Rewarded ? &IAdEventsListener::OnRewardedAdStartLoading
+                                      : &IAdEventsListener::OnInterstitialAdStartLoading,
            unit->AdUnitId);
 
     const bool muted = _appService.ShouldMuteVideoAd();
     HandOverTestDevices();
     _sdk->SetMuted(muted);
-    _sdk->LoadFullscreenAd(unit->Format(), unit->AdUnitId);
+    _sdk->LoadFullscreenAd(kind, unit->AdUnitId);
     unit->LoadedAdWithMutedSound = muted;
     unit->RequestAdCoroutine = {};
 }
@@ -194,7 +195,8 @@ void MAXAdManager::OnAdLoadFailed(const AdInfo& ad, const AdError& error) {
 
     if (VideoAdInfo* unit = FindUnit(ad.adUnitId)) {
         unit->AdState = FullscreenAdState::LoadFailed;
-        if (unit->AutoRetry) StartLoad(*unit, RetryDelay(++unit->RetryAttempt));
+        // The retry is of the kind whose load failed.
+        if (unit->AutoRetry) StartLoad(*unit, ad.format, RetryDelay(++unit->RetryAttempt));
     }
 }
 

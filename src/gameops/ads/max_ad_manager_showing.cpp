@@ -28,6 +28,11 @@ Routine CheckSoundSwitch(std::function<void(bool muted)> answer) {
     co_return;
 }
 
+// The next ad is loaded as the kind that was shown.
+AdFormat ShownKind(const AdInfo& ad) {
+    return ad.format == AdFormat::Rewarded ? AdFormat::Rewarded : AdFormat::Interstitial;
+}
+
 // The callback is taken out first, because it may start the unit's next show.
 void EndPendingShow(Unit& unit, bool wasShown) {
     if (const AdClosedCallback onClosed = std::exchange(unit.OnAdClosed, nullptr)) onClosed(wasShown);
@@ -134,6 +139,7 @@ void MAXAdManager::Play(VideoAdInfo& unit, const std::string& placement, bool mu
         return;
     }
     _isPlayingFullscreenlAds = true;
+    _playingAdUnitId = unit.AdUnitId;
     unit.OnAdClosed = std::move(onClosed);
     unit.AdState = FullscreenAdState::Used;
     _videoAdPlacementId = placement;
@@ -150,8 +156,17 @@ void MAXAdManager::OnAdDisplayed(const AdInfo& ad) {
     }
 }
 
-void MAXAdManager::OnAdDisplayFailed(const AdInfo& ad, const AdError& error) {
+// Only a report on the unit that is showing ends the show; one on any other unit changes nothing, so
+// that a later show cannot take over the pending one's callbacks.
+bool MAXAdManager::StopPlaying(const AdInfo& ad) {
+    if (!_isPlayingFullscreenlAds || ad.adUnitId != _playingAdUnitId) return false;
     _isPlayingFullscreenlAds = false;
+    _playingAdUnitId.clear();
+    return true;
+}
+
+void MAXAdManager::OnAdDisplayFailed(const AdInfo& ad, const AdError& error) {
+    const bool wasPlaying = StopPlaying(ad);
     VideoAdInfo* unit = FindUnit(ad.adUnitId);
     if (ad.format == AdFormat::Rewarded) {
         Notify(&IAdEventsListener::OnRewardedAdFailedToShow, _videoAdPlacementId, ad.adUnitId,
@@ -159,10 +174,10 @@ void MAXAdManager::OnAdDisplayFailed(const AdInfo& ad, const AdError& error) {
     } else if (unit) {
         Notify(&IAdEventsListener::OnInterstitialFailedToDisplay, GetInterAdType(ad.adUnitId), error.message);
     }
-    if (!unit) return;
+    if (!wasPlaying || !unit) return;
 
     EndPendingShow(*unit, false);
-    if (unit->AutoPreload) StartLoad(*unit);
+    if (unit->AutoPreload) StartLoad(*unit, ShownKind(ad));
 }
 
 void MAXAdManager::OnAdRewardReceived(const AdInfo& ad, const AdReward& reward) {
@@ -176,7 +191,7 @@ void MAXAdManager::OnAdRewardReceived(const AdInfo& ad, const AdReward& reward) 
 }
 
 void MAXAdManager::OnAdHidden(const AdInfo& ad) {
-    _isPlayingFullscreenlAds = false;
+    const bool wasPlaying = StopPlaying(ad);
     VideoAdInfo* unit = FindUnit(ad.adUnitId);
     if (!unit) return;
 
@@ -186,8 +201,9 @@ void MAXAdManager::OnAdHidden(const AdInfo& ad) {
         Notify(&IAdEventsListener::OnInterstitialAdClosed, _interstitialPlacementId, ad.adUnitId,
                unit->AdType);
     }
+    if (!wasPlaying) return;
     EndPendingShow(*unit, true);
-    if (unit->AutoPreload) RequestUnit(unit, unit->AutoRetry);
+    if (unit->AutoPreload) RequestUnit(unit, ShownKind(ad), unit->AutoRetry);
 }
 
 }  // namespace strandix

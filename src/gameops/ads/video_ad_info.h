@@ -9,14 +9,14 @@ namespace strandix {
 
 class MAXAdManager::VideoAdInfo : public Trackable {
 public:
-    virtual AdFormat Format() const = 0;
-    bool IsRewarded() const { return Format() == AdFormat::Rewarded; }
-
-    bool IsReady() const {
-        return AdState == FullscreenAdState::Loaded && _sdk->IsFullscreenAdReady(Format(), AdUnitId);
-    }
+    // Loaded, and the service still has the ad.
+    virtual bool IsReady() const = 0;
     // The service is not told the placement.
-    void Show(const std::string& /*placementId*/) { _sdk->ShowFullscreenAd(Format(), AdUnitId); }
+    virtual void Show(const std::string& placementId) = 0;
+
+    // The kind of record, which a request may load as the other kind.
+    bool IsRewarded() const;
+    AdFormat Format() const { return IsRewarded() ? AdFormat::Rewarded : AdFormat::Interstitial; }
 
     std::string AdUnitId;
     VideoAdType AdType = VideoAdType::InterNormal;
@@ -34,6 +34,11 @@ public:
 protected:
     explicit VideoAdInfo(Ref<IAdMediationSdk> sdk) : _sdk(sdk) {}
 
+    bool IsReadyAs(AdFormat format) const {
+        return AdState == FullscreenAdState::Loaded && _sdk->IsFullscreenAdReady(format, AdUnitId);
+    }
+    void ShowAs(AdFormat format) { _sdk->ShowFullscreenAd(format, AdUnitId); }
+
 private:
     Ref<IAdMediationSdk> _sdk;
 };
@@ -42,16 +47,22 @@ class MAXAdManager::InterstitialAdInfo final : public VideoAdInfo {
 public:
     explicit InterstitialAdInfo(Ref<IAdMediationSdk> sdk) : VideoAdInfo(sdk) {}
 
-    AdFormat Format() const override { return AdFormat::Interstitial; }
+    bool IsReady() const override { return IsReadyAs(AdFormat::Interstitial); }
+    void Show(const std::string& /*placementId*/) override { ShowAs(AdFormat::Interstitial); }
 };
 
 class MAXAdManager::RewardedAdInfo final : public VideoAdInfo {
 public:
     explicit RewardedAdInfo(Ref<IAdMediationSdk> sdk) : VideoAdInfo(sdk) {}
 
-    AdFormat Format() const override { return AdFormat::Rewarded; }
+    bool IsReady() const override { return IsReadyAs(AdFormat::Rewarded); }
+    void Show(const std::string& /*placementId*/) override { ShowAs(AdFormat::Rewarded); }
 
     AdRewardCallback OnRewardedEarned;
 };
+
+inline bool MAXAdManager::VideoAdInfo::IsRewarded() const {
+    return dynamic_cast<const RewardedAdInfo*>(this) != nullptr;
+}
 
 }  // namespace strandix

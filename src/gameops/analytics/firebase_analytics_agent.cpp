@@ -22,8 +22,9 @@ std::string CutToLimit(std::string_view text) {
     return std::string(text.substr(0, text.size() - rest.size()));
 }
 
+// The service's whole numbers are signed, so a larger unsigned one goes out as its digits.
 AnalyticsParameter Typed(const std::string& name, const LooseValue& value) {
-    if (FirebaseAnalyticsAgent::IsIntegralType(value)) return {name, value.ToLong()};
+    if (FirebaseAnalyticsAgent::IsIntegralType(value) && !value.ExceedsLong()) return {name, value.ToLong()};
     if (value.Is<float>() || value.Is<double>()) return {name, value.ToDouble()};
     return {name, CutToLimit(value.ToText())};
 }

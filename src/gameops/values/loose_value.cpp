@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -25,6 +26,7 @@ double LooseValue::ToDouble() const {
 }
 
 std::int64_t LooseValue::ToLong() const {
+    if (ExceedsLong()) throw ConfigError("the value is too large for a long");
     const auto convert = []<class T>(const T& value) -> std::int64_t {
         if constexpr (std::is_same_v<T, std::string>) return ConfigValue(value).LongValue();
         if constexpr (std::is_floating_point_v<T>) return Truncate<std::int64_t>(std::nearbyint(value));
@@ -32,6 +34,11 @@ std::int64_t LooseValue::ToLong() const {
         return 0;
     };
     return std::visit(convert, m_Value);
+}
+
+bool LooseValue::ExceedsLong() const {
+    const auto* value = std::get_if<std::uint64_t>(&m_Value);
+    return value && !std::in_range<std::int64_t>(*value);
 }
 
 std::string LooseValue::ToText() const {

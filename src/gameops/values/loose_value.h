@@ -35,7 +35,10 @@ public:
     // No value reads as false, 0 and empty text.
     bool ToBoolean() const;
     double ToDouble() const;
+    // Throws ConfigError for a whole number beyond a long's reach, as for its digits.
     std::int64_t ToLong() const;
+    // An unsigned whole number above the largest long, which ToLong refuses rather than wraps.
+    bool ExceedsLong() const;
     // Booleans read "True" and "False".
     std::string ToText() const;
 

@@ -172,15 +172,50 @@ TEST_F(FullscreenAds, ARefusedShowLeavesThePendingOneAlone) {
     ads->ShowRewardedAd("first", Reward(), Closed(), true);
     journal.clear();
 
+    // Reports on units that are not showing are passed on, but end nothing.
+    for (const char* id : {"inter", "stray"}) {
+        sdk.listener->OnAdDisplayFailed(Ad(id), {"x"});
+        sdk.listener->OnAdHidden(Ad(id));
+    }
+    EXPECT_EQ(Take(),
+              (Lines{"OnInterstitialFailedToDisplay normal x", "OnInterstitialAdClosed null inter normal"}));
+    EXPECT_TRUE(ads->IsPlayingFullscreenlAds());
+
     ads->ShowRewardedAd("second", Reward("thief"), Closed("second"), false);
+    ads->ShowRewardedAd("second", "video", Reward("thief"), Closed("second"), false);
     ads->ShowInterstitial("third", Closed("third"), false);
-    EXPECT_EQ(Take(), (Lines{"second false", "third false"}));
+    EXPECT_EQ(Take(), (Lines{"second false", "second false", "third false"}));
 
     sdk.listener->OnAdRewardReceived(Ad("video"), {"time", 1});
     sdk.listener->OnAdHidden(Ad("video"));
-    EXPECT_THAT(Take(), testing::IsSupersetOf({"reward time 1", "OnRewardedAdClosed first video",
-                                               "closed true", "load rewarded video"}));
+    EXPECT_EQ(Take(), (Lines{"OnRewardedAdUserEarned first video net 0.25", "reward time 1",
+                             "OnRewardedAdClosed first video", "input true", "closed true",
+                             "OnRewardedAdStartLoading video", "muted false", "load rewarded video"}));
     EXPECT_TRUE(ads->IsInterstitialReady());
+}
+
+TEST_F(FullscreenAds, ARequestLoadsTheKindItIsForWhateverUnitItFinds) {
+    Start();
+    const struct {
+        void (IAdManager::*request)(const std::string&, bool);
+        std::string id, kind, startLoading;
+    } cases[] = {
+        {&IAdManager::RequestInterstitial, "video", "interstitial", "OnInterstitialAdStartLoading"},
+        {&IAdManager::RequestRewardedAd, "inter", "rewarded", "OnRewardedAdStartLoading"},
+    };
+    for (const auto& [request, id, kind, startLoading] : cases) {
+        (*ads.*request)(id, false);
+        (*ads.*request)(id, false);
+        EXPECT_EQ(Take(),
+                  (Lines{startLoading + " " + id, "muted false", fmt::format("load {} {}", kind, id)}));
+        sdk.listener->OnAdLoaded(Ad(id));
+        journal.clear();
+        (*ads.*request)(id, false);
+        EXPECT_EQ(stage.log.Take(LogLevel::Info),
+                  (Lines{fmt::format("[MAXAdManager] Requesting {} ad...", kind),
+                         fmt::format("[MAXAdManager] Waiting for last {} ad response!", kind),
+                         fmt::format("[MAXAdManager] Use last {} ad response!", kind)}));
+    }
 }
 
 TEST_F(FullscreenAds, InterstitialEventsCarryTheKindOfTheirUnitAndTheLastPlainPlacement) {
