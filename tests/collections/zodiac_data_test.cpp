@@ -56,7 +56,6 @@ TEST(ZodiacData, ADamagedSignIsReportedOnceAndReadsAsMissing) {
     const std::string_view files[] = {
         "",
         "[]",
-        "{}",
         R"({"points": [{"index": 0)",
         R"({"points": 3})",
         R"({"points": [{"index": "first"}]})",

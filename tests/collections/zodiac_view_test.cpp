@@ -201,6 +201,27 @@ TEST_F(ZodiacView, ASignWithTooFewOrBrokenLinesShowsThoseItHas) {
     EXPECT_EQ(completeCalls.size(), 1U);
 }
 
+TEST_F(ZodiacView, ASignWithoutStarsIsDrawnWithItsPicturesAlone) {
+    const ZodiacData ram = ZodiacData::Load(ZodiacData::PathOf(1)).value();
+    stage.assets.Write("Zodiacs/Zodiac_9.json", R"({"points": [],
+        "inactiveSprite": "Art/Signs/aries_inactive", "activeSprite": "Art/Signs/aries_active",
+        "outlineSprite": "Art/Signs/aries_outline",
+        "lines": [{"point": {"x": 0, "y": 1}}, {"point": {"x": 1, "y": 2}}]})");
+    for (const int lines : {1, 2}) {
+        SCOPED_TRACE(lines);
+        Show(9, lines, true);
+        EXPECT_EQ(view.m_ZodiacRenderer->sprite, ram.inactiveSprite);
+        stage.Wait(3.5f);
+        EXPECT_EQ(Stars(), "");
+        EXPECT_THAT(Lines(), IsEmpty());
+        EXPECT_EQ(completeCalls.size(), 1U);
+    }
+    // The second drawing had every line that the sign has.
+    EXPECT_EQ(glowCalls.size(), 1U);
+    EXPECT_EQ(view.m_ZodiacGlowRenderer->sprite, ram.activeSprite);
+    EXPECT_THAT(stage.log.Take(LogLevel::Notice), IsEmpty());
+}
+
 TEST_F(ZodiacView, AMissingSignCompletesAtOnceAndShowsNoOtherInItsPlace) {
     Show(1, 1, false);
     Show(7, 1, true);
@@ -226,12 +247,16 @@ protected:
         return *Scene::Build("Pattern", build).Get<ZodiacPattern>();
     }
 
+    // Lines that have been back in the pool need not be in the order in which they were drawn.
     void ExpectChain(const ZodiacPattern& pattern, std::size_t count) {
         const auto lines = LinesOf(pattern.Object());
         ASSERT_EQ(lines.size(), count);
         for (std::size_t i = 0; i < count; ++i) {
-            EXPECT_LT(Distance2D(lines[i]->Position(), stars[i]), 0.002f) << i;
-            EXPECT_LT(Distance2D(TipOf(*lines[i]), stars[i + 1]), 0.002f) << i;
+            const auto joinsStar = [&](const SceneObject* line) {
+                return Distance2D(line->Position(), stars[i]) < 0.002f &&
+                       Distance2D(TipOf(*line), stars[i + 1]) < 0.002f;
+            };
+            EXPECT_EQ(std::ranges::count_if(lines, joinsStar), 1) << i;
         }
     }
 
@@ -273,6 +298,24 @@ TEST_F(Pattern, AFullDrawingJoinsEveryStarAndGlows) {
     EXPECT_FLOAT_EQ(picture.GetMaterial().GetFloat(Material::kGlow), 1);
     EXPECT_NEAR(picture.color.a, 1, 1e-5f);
     stage.SaveShot("zodiac_pattern");
+}
+
+TEST_F(Pattern, AReleaseDuringThePauseEndsTheGrowthOfTheNewestLine) {
+    ZodiacPattern& pattern = Build(true);
+    // The next drawing starts before the newest line was due to grow, while it grows, and after.
+    for (const float gap : {0.0f, 0.4f, 0.8f}) {
+        SCOPED_TRACE(gap);
+        pattern.PlayAnimation(3);
+        stage.Wait(0.3f);
+        pattern.Release();
+        stage.Wait(gap);
+        EXPECT_EQ(StarsOf(pattern.Object()), "");
+        pattern.PlayAnimation(6);
+        stage.Wait(2);
+        ExpectChain(pattern, 6);
+        EXPECT_EQ(StarsOf(pattern.Object()), "*******");
+        pattern.Release();
+    }
 }
 
 TEST_F(Pattern, WorksWithoutAPictureAndReusesItsLines) {

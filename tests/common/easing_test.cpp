@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "common/easing/action_ease_interval.h"
@@ -70,6 +72,33 @@ TEST(Easing, ParametersShapeTheCurvesThatTakeThem) {
     EXPECT_NEAR(tweenTo(0.25f, CUSTOM_EASING, points), 1.953125, kClose);
     EXPECT_EQ(tweenTo(0.25f, CUSTOM_EASING), 0.25f);
     EXPECT_EQ(tweenTo(0.25f, CUSTOM_EASING, period), 0.25f);
+}
+
+TEST(Easing, ElasticCurvesGoOnByTheirFormulaBeyondZeroAndOne) {
+    struct Case {
+        float (*curve)(float, float);
+        float time;
+        float period;
+        double value;
+    };
+    const Case cases[] = {
+        {elasticEaseIn, -0.2f, 0.3f, 0.0002441406},
+        {elasticEaseIn, 1.1f, 0.3f, -1},
+        {elasticEaseIn, 1.25f, 0.3f, 2.828427},
+        {elasticEaseIn, 1.25f, 0.5f, -5.656854},
+        {elasticEaseOut, -0.1f, 0.3f, 2},
+        {elasticEaseOut, -0.25f, 0.3f, -1.828427},
+        {elasticEaseOut, -0.25f, 0.5f, 6.656854},
+        {elasticEaseOut, 1.2f, 0.3f, 0.999755859},
+        {elasticEaseInOut, -0.1f, 0.45f, -0.0000610352},
+        {elasticEaseInOut, 1.1f, 0.45f, 1.0000610352},
+    };
+    for (const auto& [curve, time, period, value] : cases) {
+        SCOPED_TRACE(testing::Message() << time << " " << period);
+        EXPECT_NEAR(curve(time, period), value, 1e-6 + 1e-5 * std::abs(value));
+    }
+    EXPECT_NEAR(tweenTo(1.1f, Elastic_EaseIn), -1, 1e-4);
+    EXPECT_NEAR(tweenTo(-0.1f, Elastic_EaseOut), 2, 1e-4);
 }
 
 TEST(EaseInterval, EachRunStartsAtZeroAndStopsAtOne) {

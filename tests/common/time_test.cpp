@@ -37,6 +37,36 @@ TEST(CachedWaits, EachDurationHasOneWait) {
     EXPECT_EQ(wait.Duration(), 0.3f);
 }
 
+TEST(CachedWaits, EachSharedWaitLastsWhatItsNameSays) {
+    using Scaled = YieldDelay::Scaled;
+    const std::pair<WaitFor, float> cases[] = {
+        {Scaled::WaitFor_0_Point_05_Sec, 0.05f},
+        {Scaled::WaitFor_0_Point_10_Sec, 0.1f},
+        {Scaled::WaitFor_0_Point_15_Sec, 0.15f},
+        {Scaled::WaitFor_0_Point_20_Sec, 0.2f},
+        {Scaled::WaitFor_0_Point_25_Sec, 0.25f},
+        {Scaled::WaitFor_0_Point_33_Sec, 0.3333f},
+        {Scaled::WaitFor_0_Point_50_Sec, 0.5f},
+        {Scaled::WaitFor_0_Point_75_Sec, 0.75f},
+        {Scaled::WaitFor_1_Sec, 1},
+        {Scaled::WaitFor_2_Sec, 2},
+        {Scaled::WaitFor_3_Sec, 3},
+        {Scaled::WaitFor_4_Sec, 4},
+        {Scaled::WaitFor_5_Sec, 5},
+        {Scaled::WaitFor_6_Sec, 6},
+        {Scaled::WaitFor_7_Sec, 7},
+        {Scaled::WaitFor_8_Sec, 8},
+        {Scaled::WaitFor_9_Sec, 9},
+        {Scaled::WaitFor_10_Sec, 10},
+    };
+    for (const auto& [wait, seconds] : cases) {
+        EXPECT_EQ(wait.GetKind(), WaitFor::Kind::Seconds) << seconds;
+        EXPECT_EQ(wait.Duration(), seconds);
+    }
+    EXPECT_EQ(YieldDelay::WaitForEndOfFrame.GetKind(), WaitFor::Kind::EndOfFrame);
+    EXPECT_EQ(YieldDelay::WaitForFixedUpdate.GetKind(), WaitFor::Kind::FixedStep);
+}
+
 TEST(TimeService, AWorkerIsSteppedOnceAFrameUntilItsRemovalTakesEffect) {
     Stage stage;
     auto& time = stage.Add<TimeManager>();

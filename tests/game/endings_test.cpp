@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "game/game_stage.h"
 #include "game/screens/level/ui_lose_level.h"
 #include "puzzle/pieces/effects/pooled_particle.h"
@@ -54,6 +57,43 @@ TEST(Endings, AWinSendsAStarFromEveryNodeAndMovesOnOnlyWithNext) {
     game.Wait(0.6f);
     ASSERT_FALSE(Effects("flying_star").empty());
     for (const auto* star : Effects("flying_star")) EXPECT_FLOAT_EQ(star->Object().LocalScale().x, 0.65f);
+}
+
+// How long each effect of the key stays out of its pool, over the next few seconds.
+std::vector<float> Lifetimes(GameStage& game, std::string_view key, float seconds) {
+    std::map<const PooledParticle*, float> shownAt;
+    std::vector<float> lifetimes;
+    for (float now = 0; now < seconds; now += HeadlessHost::kFrameTime) {
+        game.Step();
+        std::set<const PooledParticle*> out;
+        for (const PooledParticle* effect : Effects(key)) {
+            if (effect->Object().IsActiveInHierarchy()) out.insert(effect);
+        }
+        for (const PooledParticle* effect : out) shownAt.try_emplace(effect, now);
+        for (auto each = shownAt.begin(); each != shownAt.end();) {
+            if (out.contains(each->first)) {
+                ++each;
+                continue;
+            }
+            lifetimes.push_back(now - each->second);
+            each = shownAt.erase(each);
+        }
+    }
+    return lifetimes;
+}
+
+TEST(Endings, TheStarsAndTheReadyEffectGoBackToTheirPoolsOnTime) {
+    const std::pair<const char*, float> cases[] = {{"flying_star", 3}, {"endgame_ready", 2}};
+    for (const auto& [key, lifetime] : cases) {
+        GameStage game;
+        game.Boot(2);
+        const std::size_t expected =
+            key == std::string_view("flying_star") ? game.scene.board->m_NodeHandlers.size() : 1;
+        game.Raise(GameState::Win);
+        const std::vector<float> lifetimes = Lifetimes(game, key, 5);
+        EXPECT_THAT(lifetimes, SizeIs(expected)) << key;
+        for (const float each : lifetimes) EXPECT_NEAR(each, lifetime, 2 * HeadlessHost::kFrameTime) << key;
+    }
 }
 
 TEST(Endings, ASkipLeavesOutTheRestAndLastsUntilTheNextLevel) {

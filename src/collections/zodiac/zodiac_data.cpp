@@ -24,17 +24,16 @@ ZodiacLineData ToLine(const Json& value, std::string_view) {
     return {.index = Field(value, "index", ToInteger), .point = Field(value, "point", ToStarPair)};
 }
 
+// A sign without stars is whole: it is drawn with its pictures alone.
 ZodiacData ToSign(const Json& root) {
-    ZodiacData sign{.zodiacName = Field(root, "zodiacName", ToText),
-                    .index = Field(root, "index", ToInteger),
-                    .spriteScale = Field(root, "spriteScale", ToNumber),
-                    .inactiveSprite = Field(root, "inactiveSprite", ToSprite),
-                    .activeSprite = Field(root, "activeSprite", ToSprite),
-                    .outlineSprite = Field(root, "outlineSprite", ToSprite),
-                    .points = List(root, "points", ToPoint),
-                    .lines = List(root, "lines", ToLine)};
-    if (sign.points.empty()) Refuse("the sign has no stars");
-    return sign;
+    return {.zodiacName = Field(root, "zodiacName", ToText),
+            .index = Field(root, "index", ToInteger),
+            .spriteScale = Field(root, "spriteScale", ToNumber),
+            .inactiveSprite = Field(root, "inactiveSprite", ToSprite),
+            .activeSprite = Field(root, "activeSprite", ToSprite),
+            .outlineSprite = Field(root, "outlineSprite", ToSprite),
+            .points = List(root, "points", ToPoint),
+            .lines = List(root, "lines", ToLine)};
 }
 
 }  // namespace

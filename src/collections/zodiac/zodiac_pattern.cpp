@@ -53,6 +53,7 @@ void ZodiacPattern::PlayAnimation(int numOfLine) {
 }
 
 void ZodiacPattern::Release() {
+    ++m_Releases;
     for (const auto& line : m_Lines) m_LinePooler.Release(*line);
     m_Lines.clear();
     for (const auto& star : m_LineDots) {
@@ -79,10 +80,12 @@ Routine ZodiacPattern::AwaitPlayAnimation(int numOfLine) {
 
     LightStar(lastStart);
     const PlacedLine newest = PlaceLineFrom(lastStart);
+    const int releases = m_Releases;
     co_await Scaled::WaitFor_0_Point_50_Sec;
-    Tweens::ScaleX(*newest.object, newest.fullScale, kSlowGrowTime);
+    // A release meanwhile has taken the line back, and the next drawing may already have it.
+    if (m_Releases == releases) Tweens::ScaleX(*newest.object, newest.fullScale, kSlowGrowTime);
     co_await Scaled::WaitFor_0_Point_50_Sec;
-    LightStar(numOfLine);
+    if (m_Releases == releases) LightStar(numOfLine);
 
     co_await AwaitSparkles();
     co_await Scaled::WaitFor_0_Point_20_Sec;

@@ -24,7 +24,8 @@ public:
     // draws the whole sign star by star and makes it glow.
     void PlayAnimation();
     void PlayAnimation(int numOfLine);
-    // Takes the lines away and hides the stars. A drawing that is under way goes on.
+    // Takes the lines away and hides the stars. A drawing that is under way goes on, but no longer grows the
+    // line or lights the star that it was waiting to.
     void Release();
 
     int TotalDot() const { return static_cast<int>(m_LineDots.size()); }
@@ -61,6 +62,8 @@ private:
     std::vector<Ref<ZodiacLineDot>> m_LineDots;
     std::vector<Ref<SceneObject>> m_Lines;
     ObjectPool<SceneObject> m_LinePooler;
+    // Lets a drawing tell, after a pause, whether its lines are still its own.
+    int m_Releases = 0;
 };
 
 }  // namespace strandix

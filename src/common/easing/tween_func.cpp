@@ -37,9 +37,9 @@ float Exponential(float time) {
     return std::exp2(10 * (time - 1));
 }
 
-// A swing that is -1 at time 0 and dies away to either side.
-float Spring(float time, float period) {
-    return std::exp2(-10 * std::abs(time)) * std::sin((time - period / 4) * 2 * kPi / period);
+// One turn every period, a quarter of a turn late, so that it is -1 at time 0.
+float Swing(float time, float period) {
+    return std::sin((time - period / 4) * 2 * kPi / period);
 }
 
 float BackIn(float time, float overshoot) {
@@ -181,19 +181,24 @@ float circEaseInOut(float time) {
     return InThenOut(circEaseIn, time);
 }
 
+// Beyond 0 and 1 these go on by the same formula: the ease-in keeps growing past 1, the ease-out past 0.
 float elasticEaseIn(float time, float period) {
-    return IsAtAnEnd(time) ? time : -Spring(time - 1, period);
+    if (IsAtAnEnd(time)) return time;
+    const float fromEnd = time - 1;
+    return -std::exp2(10 * fromEnd) * Swing(fromEnd, period);
 }
 
 float elasticEaseOut(float time, float period) {
-    return IsAtAnEnd(time) ? time : Spring(time, period) + 1;
+    if (IsAtAnEnd(time)) return time;
+    return std::exp2(-10 * time) * Swing(time, period) + 1;
 }
 
 float elasticEaseInOut(float time, float period) {
     if (IsAtAnEnd(time)) return time;
     const float fromMiddle = 2 * time - 1;
-    const float swing = 0.5f * Spring(fromMiddle, period == 0 ? kInOutPeriod : period);
-    return fromMiddle < 0 ? -swing : swing + 1;
+    const float swing = Swing(fromMiddle, period == 0 ? kInOutPeriod : period);
+    if (fromMiddle < 0) return -0.5f * std::exp2(10 * fromMiddle) * swing;
+    return 0.5f * std::exp2(-10 * fromMiddle) * swing + 1;
 }
 
 float backEaseIn(float time) {
