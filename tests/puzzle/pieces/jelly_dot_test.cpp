@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "puzzle/pieces/dots/jelly_shape.h"
@@ -133,6 +136,19 @@ TEST_F(JellyDot, AMoveEndsInAWobbleUnlessTheDotReappearsElsewhere) {
     stage.Step(5);
     dot.Object().SetPosition({-2, 2, 0});
     dot.Appear();
+    // The jelly drags nothing along from where it was: it pops in just as a dot that was never moved.
+    DotTheme3& unmoved = AddDot({Red}, {2, -2});
+    unmoved.Appear();
+    const std::span<Bone> unmovedBones = unmoved.m_SkeletonAnimation->GetSkeleton().Bones();
+    float widestGap = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        stage.Step();
+        for (std::size_t i = 0; i < unmovedBones.size(); ++i) {
+            widestGap = std::max(widestGap, glm::distance(skeleton.Bones()[i].AppliedPosition(),
+                                                          unmovedBones[i].AppliedPosition()));
+        }
+    }
+    EXPECT_LT(widestGap, 0.01f);
     stage.Wait(1);
     EXPECT_TRUE(Coincide(dot.Object().Position(), {-2, 2}));
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "puzzle/pieces/debug/physics_probes.h"
 #include "puzzle/pieces/dots/dot_theme1.h"
 #include "puzzle/pieces/dots/dot_theme2.h"
@@ -18,17 +21,28 @@ protected:
     }
 };
 
-TEST_F(SpareDots, TheHalfDiscDotStretchesTheHalfThatFacesThePoint) {
+TEST_F(SpareDots, TheHalfDiscDotStretchesOnlyTheHalfThatFacesThePoint) {
     auto& dot = Make<DotTheme1>(BuildHalfDiscDot);
     const std::tuple<Vector2, Ref<SpriteRenderer>, Vector2> cases[] = {
         {{2, 0}, dot.m_StaticPartRight, {1, 0}},        {{0, -2}, dot.m_StaticPartBottom, {0, -1}},
         {{-1.2f, 1.6f}, dot.m_StaticPartTop, {0, 1}},   {{-1.6f, -1.2f}, dot.m_StaticPartLeft, {-1, 0}},
         {{-1.6f, 1.2f}, dot.m_StaticPartLeft, {-1, 0}},
     };
+    const std::array halves{dot.m_StaticPartTop, dot.m_StaticPartBottom, dot.m_StaticPartLeft,
+                            dot.m_StaticPartRight};
     for (const auto& [point, half, axis] : cases) {
+        std::array<Vector3, halves.size()> before;
+        std::ranges::transform(halves, before.begin(),
+                               [](auto& each) { return each->Object().LocalScale(); });
+
         dot.StretchWorld({point, 0});
         EXPECT_TRUE(half->Object().IsActive());
         EXPECT_TRUE(Coincide(half->Object().ToWorld({axis, 0}), point * 3.0f));
+        // The other halves keep whatever size they had, the one shown beside it too.
+        for (std::size_t i = 0; i < halves.size(); ++i) {
+            if (halves[i] == half) continue;
+            EXPECT_EQ(halves[i]->Object().LocalScale(), before[i]) << i;
+        }
     }
     EXPECT_FALSE(dot.m_DynamicPart->Object().IsActive());
 

@@ -25,12 +25,11 @@ void DotTheme1::StretchWorld(Vector3 worldPosition) {
     const float angle = AngleBetween({up ? 1 : -1, 0}, away);
     Log::Info("StretchWorld Angle {} {}", up ? 1 : 2, angle);
 
-    // Of two opposite halves, the one that faces the point is stretched.
+    // Of two opposite halves, the one that faces the point is stretched. The other keeps the size it has.
     const auto show = [&](SpriteRenderer& ifUp, SpriteRenderer& ifDown, Vector2 scale, float rotation) {
         ifUp.Object().SetActive(true);
         ifDown.Object().SetActive(true);
         (up ? ifUp : ifDown).Object().SetLocalScale({scale, scaleFactor});
-        (up ? ifDown : ifUp).Object().SetLocalScale(Vector3(scaleFactor));
         selfTransform->SetRotation(RotationZ(rotation));
     };
     m_DynamicPart->Object().SetActive(false);
