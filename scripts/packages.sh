@@ -7,8 +7,9 @@ build_packages=(
     libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev fonts-quicksand
 )
 
+# Xvfb comes without the core fonts that a message box is drawn in.
 test_packages=(
-    clang-format mold libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool sqlite3 jq
+    clang-format mold libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool x11-utils xfonts-base sqlite3 jq
 )
 
 install_missing() {

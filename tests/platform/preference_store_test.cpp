@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 namespace strandix {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -29,6 +31,34 @@ protected:
 
     TempFolder folder;
     LogRecorder log;
+};
+
+// Another program's connection to the store, which holds it locked until it lets go.
+class OtherProgram {
+public:
+    OtherProgram(const std::filesystem::path& folder, std::initializer_list<const char*> statements) {
+        sqlite3_open((folder / "preferences.db").c_str(), &m_Database);
+        for (const char* statement : statements)
+            EXPECT_EQ(sqlite3_exec(m_Database, statement, nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    ~OtherProgram() {
+        if (m_LettingGo.joinable()) m_LettingGo.join();
+        LetGo();
+    }
+
+    void LetGo() { sqlite3_close(std::exchange(m_Database, nullptr)); }
+    void LetGoAfter(std::chrono::milliseconds delay) {
+        m_LettingGo = std::thread([this, delay] {
+            std::this_thread::sleep_for(delay);
+            LetGo();
+        });
+    }
+
+private:
+    sqlite3* m_Database = nullptr;
+    std::thread m_LettingGo;
 };
 
 TEST_F(PreferenceFile, KeepsEveryTypeAndAnyTextAcrossRuns) {
@@ -118,16 +148,96 @@ TEST_F(PreferenceFile, ALockedStoreIsReportedOnceAndWrittenWhenItIsFreeAgain) {
     EXPECT_THAT(log.Take(LogLevel::Notice), ElementsAre(HasSubstr("locked")));
 }
 
-TEST_F(PreferenceFile, ASecondGameOnTheFolderReadsTheProgressButCannotUndoIt) {
-    SqlitePreferenceStore first(folder.Path());
-    first.Load();
-    first.Commit({{"level", 9}});
+struct StartLock {
+    const char* name;
+    std::initializer_list<const char*> statements;
+};
 
-    SqlitePreferenceStore second(folder.Path());
-    EXPECT_EQ(second.Load(), (PreferenceMap{{"level", 9}}));
-    EXPECT_TRUE(first.Commit({{"level", 12}}));
-    EXPECT_FALSE(second.Commit({{"level", 10}}));
-    EXPECT_THAT(log.Take(LogLevel::Notice), ElementsAre(HasSubstr("another game")));
+void PrintTo(const StartLock& lock, std::ostream* out) {
+    *out << lock.name;
+}
+
+// Both keep the game from even reading the store the usual way.
+constexpr StartLock kStartLocks[] = {
+    {"RollbackJournal", {"PRAGMA journal_mode = DELETE", "BEGIN EXCLUSIVE"}},
+    {"ExclusiveLockingMode",
+     {"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "INSERT INTO preferences VALUES('other', 1)"}},
+};
+
+class LockedAtStart : public PreferenceFile, public testing::WithParamInterface<StartLock> {};
+
+TEST_P(LockedAtStart, TheLockIsWaitedOutAndWhatFollowsIsSaved) {
+    Store({{"level", 3}});
+    {
+        OtherProgram other(folder.Path(), GetParam().statements);
+        SqlitePreferenceStore store(folder.Path());
+        EXPECT_EQ(store.Load(), (PreferenceMap{{"level", 3}}));
+        EXPECT_FALSE(store.Commit({{"level", 4}}));
+
+        other.LetGo();
+        EXPECT_TRUE(store.Commit({{"level", 4}}));
+    }
+    EXPECT_EQ(Reopen().at("level"), PreferenceValue{4});
+    EXPECT_THAT(log.Take(LogLevel::Notice),
+                ElementsAre(AllOf(HasSubstr("locked"), HasSubstr("saved to"), HasSubstr("once"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockedAtStart, testing::ValuesIn(kStartLocks),
+                         [](const auto& lock) { return lock.param.name; });
+
+TEST_F(PreferenceFile, TheLastChangesWaitOutALockOfTheMoment) {
+    Store({{"level", 4}});
+    OtherProgram other(folder.Path(), {"BEGIN EXCLUSIVE"});
+    {
+        SqlitePreferenceStore store(folder.Path());
+        store.Load();
+        EXPECT_FALSE(store.Commit({{"level", 5}}));
+        other.LetGoAfter(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(Reopen(), (PreferenceMap{{"level", 5}}));
+}
+
+TEST_F(PreferenceFile, ANamedPipeIsMovedAsideAtOnceLikeADamagedStore) {
+    ASSERT_EQ(mkfifo((folder.Path() / "preferences.db").c_str(), 0600), 0);
+    // A child, so that a store that blocks can be killed.
+    const pid_t game = fork();
+    if (game == 0) {
+        SqlitePreferenceStore store(folder.Path());
+        const bool playsOn = store.Load().empty() && store.Commit({{"level", 2}});
+        const auto notices = log.Take(LogLevel::Notice);
+        const bool saysSo =
+            notices.size() == 1 && notices[0].find("preferences.db.damaged") != std::string::npos;
+        _exit(playsOn && saysSo ? 0 : 1);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (waitpid(game, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (kill(game, SIGKILL) == 0) {
+        waitpid(game, nullptr, 0);
+        FAIL() << "the store blocked on the pipe";
+    }
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Path() / "preferences.db.damaged"));
+    EXPECT_EQ(Reopen(), (PreferenceMap{{"level", 2}}));
+}
+
+TEST_F(PreferenceFile, ASecondGameOnTheFolderIsRefusedBeforeItOpensTheStore) {
+    {
+        SqlitePreferenceStore first(folder.Path());
+        first.Load();
+        first.Commit({{"level", 9}});
+        try {
+            SqlitePreferenceStore second(folder.Path());
+            ADD_FAILURE() << "a second game was let in";
+        } catch (const FolderInUse& error) {
+            EXPECT_THAT(error.what(), HasSubstr("another game"));
+            EXPECT_THAT(error.what(), HasSubstr(folder.Path().string()));
+        }
+        EXPECT_TRUE(first.Commit({{"level", 12}}));
+    }
+    EXPECT_EQ(Reopen(), (PreferenceMap{{"level", 12}}));
 }
 
 }  // namespace

@@ -45,10 +45,15 @@ cp "$build/strandix-drive" moved
 head -c 100 "$build/fonts/Quicksand-Bold.ttf" >moved/fonts/Quicksand-Bold.ttf
 plays_on "the font" moved/strandix-drive --data-dir fontless --assets "$build/assets"
 
+# A second game on the folder is turned away before it touches the store, with a display or without.
 coproc FIRST { "$build/strandix-drive" --data-dir data; }
 echo state >&"${FIRST[1]}"
 read -r <&"${FIRST[0]}"
-plays_on "another game" "$build/strandix-drive" --data-dir data
-[[ $(stored data _progression_level) == 12 ]] || fail "a second game undid the progress of the first"
+before=$(ls -l --full-time data && md5sum data/*)
+refused "another game" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$build/strandix" --data-dir data
+refused "another game" env SDL_VIDEODRIVER=offscreen "$build/strandix" --data-dir data
+refused "another game" "$build/strandix-drive" --data-dir data
+[[ $(ls -l --full-time data && md5sum data/*) == "$before" ]] || fail "a second game touched the folder"
 exec {FIRST[1]}>&-
 wait
+[[ $(stored data _progression_level) == 12 ]] || fail "the first game lost its progress"

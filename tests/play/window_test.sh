@@ -18,6 +18,21 @@ play() {
 }
 eventually "level 2" play
 
+# A second game on the same folder tells the player in a box of its own, and ends when it is closed.
+"$build/strandix" --data-dir "$scratch/data" 2>"$scratch/said" &
+second=$!
+box() {
+    box=$(xwininfo -root -children | awk '/ "Strandix": / { print $1 }' | grep -vx "$(printf '0x%x' "$window")")
+    [[ -n $box ]]
+}
+eventually "the box of a second game" box
+xdotool key --window "$box" Return 2>/dev/null
+ended() { ! kill -0 $second 2>/dev/null; }
+for ((tries = 0; tries < 50; ++tries)); do ended || sleep 0.1; done
+ended || fail "a second game played on"
+wait $second && fail "a second game went through"
+grep -q "another game" "$scratch/said" || fail "a second game said: $(cat "$scratch/said")"
+
 kill -TERM $game
 wait $game || fail "the game did not end cleanly"
 [[ -n $(stored "$scratch/data" _key_time_spent_inapp) ]] || fail "no pause came before the end"

@@ -35,18 +35,21 @@ constexpr std::chrono::milliseconds kResizePause(200);
 
 volatile std::sig_atomic_t s_Interrupted = 0;
 
+void ChooseVideoDriver() {
+    // Left to itself SDL complains about each display server that is missing, and then draws to nowhere.
+    const auto isSet = [](const char* variable) { return SDL_getenv(variable) && *SDL_getenv(variable); };
+    if (!isSet("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+}
+
 Uint32 PrepareVideo() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_Interrupted = 1; });
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-
-    // Left to itself SDL complains about each display server that is missing, and then draws to nowhere.
-    const auto isSet = [](const char* variable) { return SDL_getenv(variable) && *SDL_getenv(variable); };
-    if (!isSet("SDL_VIDEODRIVER")) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    }
+    ChooseVideoDriver();
     return SDL_INIT_VIDEO;
 }
 
@@ -82,9 +85,9 @@ void OpenInBrowser(const std::string& url) {
 class WindowHost::Loop {
 public:
     explicit Loop(WindowSettings settings)
-        : m_Window(OpenWindow(m_Video, settings)),
+        : m_Store(settings.dataFolder),
+          m_Window(OpenWindow(m_Video, settings)),
           m_Graphics(*m_Window, true),
-          m_Store(settings.dataFolder),
           m_Icon(std::move(settings.icon)),
           m_Engine(
               {m_Graphics, m_Rasteriser, m_Audio, m_Haptics, m_Store, m_Http, m_Clock, m_System, m_Tasks},
@@ -186,13 +189,15 @@ private:
         SDL_SetWindowIcon(m_Window.get(), SurfaceOver(bitmap).get());
     }
 
+    // First, so that a second game on the folder opens no window, and last to close, so that its final wait
+    // keeps no window up.
+    SqlitePreferenceStore m_Store;
     SdlSubsystem m_Video{PrepareVideo()};
     SdlWindow m_Window;
     SdlGraphics m_Graphics;
     SdlRasteriser m_Rasteriser{FontFolder()};
     SdlAudio m_Audio;
     SdlHaptics m_Haptics;
-    SqlitePreferenceStore m_Store;
     CurlHttpClient m_Http;
     SystemClock m_Clock;
     DesktopSystem m_System{OpenInBrowser};
@@ -213,6 +218,17 @@ WindowHost::~WindowHost() = default;
 
 int WindowHost::Run() {
     return m_Loop->Run();
+}
+
+bool WindowHost::ShowMessage(const std::string& title, const std::string& message) {
+    ChooseVideoDriver();
+    const SdlSubsystem video(SDL_INIT_VIDEO);
+    if (!video.IsRunning()) return false;
+    // These have no screen, and SDL would go looking for another display to show the box on.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || driver == std::string_view("offscreen") || driver == std::string_view("dummy"))
+        return false;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 }  // namespace strandix

@@ -23,13 +23,18 @@ struct WindowSettings {
 
 class WindowHost {
 public:
-    // Throws std::runtime_error, with a line fit to show, when there is no display or no way to draw on it.
+    // Throws std::runtime_error, with a line fit to show, when there is no display or no way to draw on it;
+    // before it opens anything, FolderInUse when another game is using the data folder.
     explicit WindowHost(WindowSettings settings);
     ~WindowHost();
 
     // Runs frames until the window is closed, SIGINT or SIGTERM arrives, or the game asks to end. Delivers
     // the pause and the quit, and returns the exit code.
     int Run();
+
+    // For a problem that ends the game before it has a window: shows it in a message box, and returns once
+    // the player has closed it. Returns false when there is no display to show it on.
+    static bool ShowMessage(const std::string& title, const std::string& message);
 
 private:
     class Loop;

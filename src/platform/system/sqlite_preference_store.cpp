@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -13,9 +14,11 @@
 namespace strandix {
 namespace {
 
-// How long to wait for another program's lock, in milliseconds: at start-up, and within a frame.
+// How long to wait for another program's lock, in milliseconds: at start-up, within a frame, and at the end.
+// A longer lock at start-up is waited out in the background, as in play.
 constexpr int kPatienceAtStart = 1000;
 constexpr int kPatienceInFrame = 5;
+constexpr int kPatienceAtEnd = 2000;
 
 class StoreError : public std::runtime_error {
 public:
@@ -27,6 +30,9 @@ public:
     bool IsDamage() const {
         return m_Code == SQLITE_NOTADB || m_Code == SQLITE_CORRUPT || m_Code == SQLITE_ERROR;
     }
+
+    // Another program holds the file locked, which it will not do for ever.
+    bool IsLock() const { return (m_Code & 0xff) == SQLITE_BUSY; }
 
 private:
     int m_Code;
@@ -100,6 +106,25 @@ void WriteOne(sqlite3* database, const std::string& key, const std::optional<Pre
     statement.Step();
 }
 
+void WriteAll(sqlite3* database, const PreferenceChanges& changes) {
+    try {
+        Execute(database, "BEGIN IMMEDIATE");
+        for (const auto& [key, value] : changes) WriteOne(database, key, value);
+        Execute(database, "COMMIT");
+    } catch (const StoreError&) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+// A pipe or a device in its place would block the first read for good, and holds no store anyway.
+bool IsSomethingElse(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const auto type = std::filesystem::status(file, ignored).type();
+    using enum std::filesystem::file_type;
+    return type != none && type != not_found && type != regular;
+}
+
 // The file as a URI that lets SQLite read it without making any file beside it.
 std::string ImmutableUri(const std::filesystem::path& file) {
     std::string uri = "file:";
@@ -114,82 +139,110 @@ void SqlitePreferenceStore::Closer::operator()(sqlite3* database) const {
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& dataFolder)
-    : m_File(std::filesystem::absolute(dataFolder / "preferences.db")) {}
+    : m_File(std::filesystem::absolute(dataFolder / "preferences.db")) {
+    ClaimFolder();
+}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (m_Uncommitted) CommitWithin(*m_Uncommitted, kPatienceAtEnd);
     m_Database.reset();
     if (m_FolderLock >= 0) close(m_FolderLock);
 }
 
 PreferenceMap SqlitePreferenceStore::Load() {
-    if (!ClaimFolder()) {
-        ReportOnce("another game is using the folder");
-        return ReadWithoutWriting();
-    }
-
+    // Only a lock is tried again later: a game that could not read its progress would write over it.
     try {
-        try {
-            return OpenForWriting();
-        } catch (const StoreError& error) {
-            if (!error.IsDamage()) throw;
-            PreferenceMap salvaged = ReadWithoutWriting();
-            MoveAside();
-            OpenForWriting();
-            Commit({salvaged.begin(), salvaged.end()});
-            return salvaged;
-        }
+        return Open(kPatienceAtStart);
+    } catch (const StoreError& error) {
+        m_IsWaitingToOpen = error.IsLock();
+        ReportOnce(error.what(), error.IsLock());
     } catch (const std::runtime_error& error) {
-        // Nothing is saved later either: a game that could not read its progress would write over it.
         ReportOnce(error.what());
-        return ReadWithoutWriting();
     }
+    return ReadWithoutWriting();
 }
 
 bool SqlitePreferenceStore::Commit(const PreferenceChanges& changes) {
-    sqlite3* database = m_Database.get();
-    if (!database) return false;
+    const bool committed = CommitWithin(changes, kPatienceInFrame);
+    if (committed) {
+        m_Uncommitted.reset();
+    } else {
+        m_Uncommitted = changes;
+    }
+    return committed;
+}
+
+bool SqlitePreferenceStore::CommitWithin(const PreferenceChanges& changes, int patience) {
     try {
-        Execute(database, "BEGIN IMMEDIATE");
-        for (const auto& [key, value] : changes) WriteOne(database, key, value);
-        Execute(database, "COMMIT");
+        if (m_IsWaitingToOpen) {
+            Open(patience);
+            m_IsWaitingToOpen = false;
+        }
+        sqlite3* database = m_Database.get();
+        if (!database) return false;
+        sqlite3_busy_timeout(database, patience);
+        WriteAll(database, changes);
         return true;
     } catch (const StoreError& error) {
+        ReportOnce(error.what(), error.IsLock());
+        m_IsWaitingToOpen = m_IsWaitingToOpen && error.IsLock();
+    } catch (const std::runtime_error& error) {
         ReportOnce(error.what());
-        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        return false;
+        m_IsWaitingToOpen = false;
     }
+    return false;
 }
 
 // Two games that both saved would undo each other's progress. The lock ends with the process, however that
-// ends.
-bool SqlitePreferenceStore::ClaimFolder() {
+// ends. A folder that cannot be opened or locked is no sign of another game: the store tells what is wrong.
+void SqlitePreferenceStore::ClaimFolder() {
+    const std::filesystem::path folder = m_File.parent_path();
     std::error_code ignored;
-    std::filesystem::create_directories(m_File.parent_path(), ignored);
-    if (m_FolderLock < 0)
-        m_FolderLock = open(m_File.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return flock(m_FolderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    std::filesystem::create_directories(folder, ignored);
+    m_FolderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_FolderLock < 0 || flock(m_FolderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(std::exchange(m_FolderLock, -1));
+    throw FolderInUse(fmt::format("another game is already using {}", folder.string()));
 }
 
-PreferenceMap SqlitePreferenceStore::OpenForWriting() {
+// Throws StoreError, or std::filesystem::filesystem_error when a damaged file cannot be moved aside.
+PreferenceMap SqlitePreferenceStore::Open(int patience) {
+    if (IsSomethingElse(m_File)) return StartAfresh({}, patience);
+    try {
+        return OpenForWriting(patience);
+    } catch (const StoreError& error) {
+        if (!error.IsDamage()) throw;
+        return StartAfresh(ReadWithoutWriting(), patience);
+    }
+}
+
+PreferenceMap SqlitePreferenceStore::OpenForWriting(int patience) {
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(m_File.c_str(), &database);
     std::unique_ptr<sqlite3, Closer> owner(database);
     if (opened != SQLITE_OK) throw StoreError(database);
 
     // In WAL mode a commit survives the death of the process without waiting for the disk.
-    sqlite3_busy_timeout(database, kPatienceAtStart);
+    sqlite3_busy_timeout(database, patience);
     Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                       "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
     CheckIntegrity(database);
     PreferenceMap values;
     ReadAll(database, values);
-    sqlite3_busy_timeout(database, kPatienceInFrame);
     m_Database = std::move(owner);
     return values;
 }
 
+PreferenceMap SqlitePreferenceStore::StartAfresh(const PreferenceMap& salvaged, int patience) {
+    MoveAside();
+    OpenForWriting(patience);
+    WriteAll(m_Database.get(), {salvaged.begin(), salvaged.end()});
+    return salvaged;
+}
+
 PreferenceMap SqlitePreferenceStore::ReadWithoutWriting() const {
     PreferenceMap values;
+    if (IsSomethingElse(m_File)) return values;
     for (const std::string& name : {m_File.string(), ImmutableUri(m_File)}) {
         sqlite3* database = nullptr;
         const int opened =
@@ -219,10 +272,15 @@ void SqlitePreferenceStore::MoveAside() const {
     Log::Notice("{} is damaged; it was moved to {} and a new one started", m_File.string(), aside);
 }
 
-void SqlitePreferenceStore::ReportOnce(std::string_view reason) {
+void SqlitePreferenceStore::ReportOnce(std::string_view reason, bool isLock) {
     if (m_HasReported) return;
     m_HasReported = true;
-    Log::Notice("progress cannot be saved to {} ({}); playing on", m_File.string(), reason);
+    if (isLock) {
+        Log::Notice("progress is saved to {} once another program lets go of it ({}); playing on",
+                    m_File.string(), reason);
+    } else {
+        Log::Notice("progress cannot be saved to {} ({}); playing on", m_File.string(), reason);
+    }
 }
 
 }  // namespace strandix
