@@ -1,6 +1,7 @@
 // Building a level from its file: nodes, lines and dots one frame apart, then the start animation that marks
 // the special pieces.
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,9 +22,6 @@
 
 namespace strandix {
 namespace {
-
-// The numbering walk jumps at random, so only this makes certain that it ends.
-constexpr int kMaxPortalJumps = 1000;
 
 template <class Piece>
 Piece& TakePiece(const char* key, SceneObject& board) {
@@ -81,7 +79,7 @@ void Board::FinishBuild() {
 
 // A map that is refused ends the build.
 std::optional<LevelData> Board::ReadMap() {
-    const std::string path = fmt::format("Levels/Level_{}.json", m_LevelIndex);
+    const std::string path = LevelFilePath(m_LevelIndex);
     try {
         const std::optional<std::string> text = Resources::ReadFile(path);
         if (!text) throw std::runtime_error("the file is missing or cannot be read");
@@ -172,7 +170,8 @@ void Board::MarkPieces() {
     m_BuildPhase = BuildPhase::Done;
 }
 
-// The portals of one cycle share a number. A cycle closes at the portal whose first exit is where it began.
+// The portals that lead to one another, directly or through others, share a number. Groups are numbered in
+// the order of their first portal on the board.
 void Board::NumberPortals() {
     std::vector<NodeRuntime*> unnumbered;
     for (const auto& node : m_NodeHandlers) {
@@ -180,16 +179,17 @@ void Board::NumberPortals() {
     }
 
     for (int number = 0; !unnumbered.empty(); ++number) {
-        NodeRuntime* const start = CollectionExtension::FirstThenRemove(unnumbered);
-        start->SetPortalIndex(number);
-
-        NodeRuntime* current = start;
-        for (int jump = 0; jump < kMaxPortalJumps; ++jump) {
-            current = FindConnectedPortalNode(*current);
-            std::erase(unnumbered, current);
-            current->SetPortalIndex(number);
-            if (current->connections.front() == start->nodeIndex) break;
+        std::vector<NodeRuntime*> group{CollectionExtension::FirstThenRemove(unnumbered)};
+        for (std::size_t next = 0; next < group.size(); ++next) {
+            const NodeRuntime& member = *group[next];
+            const auto joined = [&](const NodeRuntime* other) {
+                return std::ranges::count(member.connections, other->nodeIndex) > 0 ||
+                       std::ranges::count(other->connections, member.nodeIndex) > 0;
+            };
+            std::ranges::copy_if(unnumbered, std::back_inserter(group), joined);
+            std::erase_if(unnumbered, joined);
         }
+        for (NodeRuntime* portal : group) portal->SetPortalIndex(number);
     }
 }
 

@@ -44,6 +44,15 @@ void PlayMoveFeedback() {
     Haptics::Play(HapticEffect::HeavyImpact);
 }
 
+// The node that a dot moving to `target` lands on. Depth counts here, so of two nodes drawn one over the
+// other the dot arrives at the one it was sent to.
+const NodeRuntime* NodeAtTarget(const std::vector<Ref<NodeRuntime>>& nodes, Vector3 target) {
+    const auto at = std::ranges::find_if(nodes, [&](const Ref<NodeRuntime>& node) {
+        return glm::distance(node->Object().Position(), target) < StrandixConstants::DistanceEpsilon;
+    });
+    return at == nodes.end() ? nullptr : at->Get();
+}
+
 }  // namespace
 
 void Board::PollPointer() {
@@ -92,8 +101,10 @@ void Board::OnPointerMove(Vector2 position) {
     if (!fraction) return;
     m_DragPoint = Lerp(m_StarterPoint, m_NearestPoint, Clamp01(*fraction));
 
-    const bool reached = Distance2D(m_NearestPoint, m_DragPoint) < kSnapDistance &&
-                         Distance2D(m_NearestPoint, world) <= kSnapReach;
+    // The pointer reaches the target when it is near enough to the first node drawn there.
+    const NodeRuntime* const snapNode = FindNode(m_NearestPoint);
+    const bool reached = Distance2D(m_NearestPoint, m_DragPoint) < kSnapDistance && snapNode &&
+                         Distance2D(snapNode->Object().Position(), world) <= kSnapReach;
     if (reached && !IsOccupied(m_NearestPoint)) {
         Snap();
     } else {
@@ -152,7 +163,7 @@ std::optional<Board::BoardCheckedResult> Board::InternalReleaseDot(Dot* selected
     if (Distance2D(projectedPosition, startPosition) > kLongDrag)
         Tweens::DelayedCall(Object(), StrandixConstants::DotMoveDuration, PlayMoveFeedback);
 
-    if (const NodeRuntime* target = FindNode(targetPosition)) {
+    if (const NodeRuntime* target = NodeAtTarget(m_NodeHandlers, targetPosition)) {
         if (target->nodeIndex == selectedDot->nodeIndex) return std::nullopt;
         CheckStackAtNode(FindNode(selectedDot->nodeIndex));
         selectedDot->nodeIndex = target->nodeIndex;

@@ -56,11 +56,10 @@ std::shared_ptr<Board::Collection> Board::BeginCollection(const BoardCheckedResu
     auto& sides = collection->needToCleanDots;
     auto& centres = collection->centerCollectedDots;
 
+    // What is left of one centre may slide into a later one, and is then on both lists.
     for (const auto& centre : result.sideDots) {
         if (IsInPlay(centre) && !Contains(sides, centre)) GatherAround(*centre, *collection);
     }
-    // What is left of one centre may have slid into a later one. It still ends as a centre.
-    std::erase_if(sides, [&](const Ref<Dot>& side) { return Contains(centres, side); });
 
     for (const auto* dots : {&sides, &centres}) {
         for (const auto& dot : *dots) {
@@ -75,6 +74,7 @@ std::shared_ptr<Board::Collection> Board::BeginCollection(const BoardCheckedResu
 // The centre loses each colour that still matches. The lines of all its colours serve for every one of them.
 void Board::GatherAround(Dot& centre, Collection& collection) {
     const NodeRuntime* node = FindNode(centre.nodeIndex);
+    if (!node) return;
     const std::vector<NodeRuntime*> neighbours = FindConnectedNode(*node, centre);
     const Vector3 target = node->Object().Position();
 
@@ -108,8 +108,10 @@ void Board::AbsorbSides(Collection& collection) {
 
 void Board::AbsorbSidesAndSplit(Collection& collection) {
     for (const auto& centre : collection.centerCollectedDots) {
-        for (const DotColor color : centre->dotColors) {
-            if (Dot* leftover = InternalAttachDot(color, *FindNode(centre->nodeIndex))) leftover->Appear();
+        if (const NodeRuntime* node = FindNode(centre->nodeIndex)) {
+            for (const DotColor color : centre->dotColors) {
+                if (Dot* leftover = InternalAttachDot(color, *node)) leftover->Appear();
+            }
         }
         centre->Split();
     }
@@ -135,7 +137,10 @@ void Board::EndCollection(std::shared_ptr<Collection> collection) {
             AbsorbSidesAndSplit(*collection);
         }
     }
-    for (const auto& centre : collection->centerCollectedDots) Discard(*centre);
+    // A centre that slid into a later one has gone with the side dots.
+    for (const auto& centre : collection->centerCollectedDots) {
+        if (centre && !Contains(collection->needToCleanDots, centre)) Discard(*centre);
+    }
     std::erase(m_Collections, collection);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace strandix {
 
 const NodeData* LevelData::FindNode(int index) const {
@@ -11,6 +13,10 @@ const NodeData* LevelData::FindNode(int index) const {
 
 const LineData* LevelData::FindLine(int, int) const {
     return nullptr;
+}
+
+std::string LevelFilePath(int map) {
+    return fmt::format("Levels/Level_{}.json", map);
 }
 
 }  // namespace strandix

@@ -2,6 +2,7 @@
 // The board copies what it needs, so play never changes these records.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -54,5 +55,8 @@ struct LevelData {
 
     bool operator==(const LevelData&) const = default;
 };
+
+// Where the packaged file of a map lies among the assets: "Levels/Level_7.json" for map 7.
+std::string LevelFilePath(int map);
 
 }  // namespace strandix

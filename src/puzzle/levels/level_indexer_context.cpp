@@ -4,13 +4,17 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "common/helpers/collection_extension.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/system/preferences.h"
+#include "engine/system/resources.h"
+#include "puzzle/levels/level_data.h"
 #include "puzzle/levels/strandix_constants.h"
 
 namespace strandix {
@@ -18,6 +22,8 @@ namespace {
 
 constexpr int kShuffledBlocks = 10;
 constexpr std::size_t kBlockSize = 50;
+// The last progression level that has a map.
+constexpr int kLastLevel = StrandixConstants::MaxLevelMap + kShuffledBlocks * static_cast<int>(kBlockSize);
 
 // A member that is missing reads as 0.
 int ReadNumber(const Json& row, const char* name) {
@@ -39,6 +45,26 @@ std::optional<LevelDict> ReadTable(const std::string& text) {
         Log::Warning("The stored level order cannot be read: {}", error.what());
         return std::nullopt;
     }
+}
+
+// Why a table that was read would leave the board empty, or nothing when it serves: it must have a row for
+// every progression level that has a map, and every map that it names must be packaged.
+std::optional<std::string> FindFault(const LevelDict& table) {
+    std::vector<bool> present(kLastLevel + 1);
+    for (const LevelIndexer& row : table.indexers) {
+        if (row.levelIndex >= 1 && row.levelIndex <= kLastLevel) present[row.levelIndex] = true;
+    }
+    const auto missing = std::find(present.begin() + 1, present.end(), false);
+    if (missing != present.end()) return fmt::format("it has no row for level {}", missing - present.begin());
+
+    std::unordered_set<int> packaged;
+    for (const LevelIndexer& row : table.indexers) {
+        if (packaged.contains(row.levelMapId)) continue;
+        if (!Resources::ReadFile(LevelFilePath(row.levelMapId)))
+            return fmt::format("map {} has no level file", row.levelMapId);
+        packaged.insert(row.levelMapId);
+    }
+    return std::nullopt;
 }
 
 std::string WriteTable(const LevelDict& table) {
@@ -70,8 +96,12 @@ LevelDict BuildTable() {
 
 void LevelIndexerContext::Init() {
     if (const auto stored = ReadTable(Preferences::GetString(StrandixConstants::LevelDictSaveKey))) {
-        m_LevelDict = *stored;
-        return;
+        const std::optional<std::string> fault = FindFault(*stored);
+        if (!fault) {
+            m_LevelDict = *stored;
+            return;
+        }
+        Log::Warning("The stored level order cannot serve, so it is drawn up again: {}", *fault);
     }
     m_LevelDict = BuildTable();
     Preferences::SetString(StrandixConstants::LevelDictSaveKey, WriteTable(m_LevelDict));

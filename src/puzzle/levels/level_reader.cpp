@@ -90,8 +90,8 @@ std::set<int> PortalsBeyond(const LevelData& level, int start) {
     return reached;
 }
 
-// The board numbers portals by jumping at random until it meets the one whose first connection is where it
-// set out. That ends only if every portal is some portal's first connection and no jump is one-way.
+// Portals come in closed cycles, each closed by a portal whose first connection leads back to where it began:
+// whatever exit a dot takes, further jumps can bring it back. A one-way portal is a mistake in the map.
 void CheckPortalCycles(const LevelData& level) {
     for (const NodeData& portal : level.nodes) {
         if (portal.nodeType != NodeType::Portal) continue;

@@ -65,6 +65,11 @@ TestMap& TestMap::Portal(int node, std::vector<int> exits) {
     return *this;
 }
 
+TestMap& TestMap::Place(int node, Vector3 position) {
+    NodeAt(node).position = position;
+    return *this;
+}
+
 TestMap& TestMap::Scale(float scale) {
     m_Level.boardScale = scale;
     return *this;
@@ -73,13 +78,14 @@ TestMap& TestMap::Scale(float scale) {
 std::string TestMap::ToJson() const {
     Json level{{"level", 77}, {"time", 1.5}, {"boardScale", m_Level.boardScale}};
     for (const NodeData& node : m_Level.nodes) {
-        level["nodes"].push_back({{"nodeIndex", node.nodeIndex},
-                                  {"position", {{"x", node.position.x}, {"y", node.position.y}}},
-                                  {"colors", node.colors},
-                                  {"nodeType", node.nodeType},
-                                  {"connections", node.connections},
-                                  {"stackPosition", {{"x", 0.6}, {"y", 0.6}}},
-                                  {"stackColors", node.stackColors}});
+        level["nodes"].push_back(
+            {{"nodeIndex", node.nodeIndex},
+             {"position", {{"x", node.position.x}, {"y", node.position.y}, {"z", node.position.z}}},
+             {"colors", node.colors},
+             {"nodeType", node.nodeType},
+             {"connections", node.connections},
+             {"stackPosition", {{"x", 0.6}, {"y", 0.6}}},
+             {"stackColors", node.stackColors}});
     }
     for (const LineData& line : m_Level.lines) {
         level["lines"].push_back({{"nodeIndex1", line.nodeIndex1},

@@ -41,6 +41,8 @@ public:
     TestMap& Freeze(int node);
     TestMap& Portal(int node, std::vector<int> exits);
     TestMap& Scale(float scale);
+    // Moves a node away from its place on the grid.
+    TestMap& Place(int node, Vector3 position);
 
     std::string ToJson() const;
 

@@ -66,6 +66,20 @@ TEST_F(BoardBuild, HalfASecondAfterTheDotsTheSpecialPiecesAreMarked) {
     EXPECT_EQ(Glow(0, 4), 0);
 }
 
+TEST_F(BoardBuild, AllPortalsThatLeadToOneAnotherShareANumberWhateverTheirExits) {
+    // Each portal of the ring leads to both others, and the pair comes between them on the board. The exits
+    // are picked at random, so the map is built several times.
+    const TestMap map =
+        TestMap().Portal(2, {7, 11}).Portal(7, {11, 2}).Portal(11, {2, 7}).Portal(3, {8}).Portal(8, {3});
+    for (int build = 0; build < 8; ++build) {
+        Open(map);
+        EXPECT_THAT((std::array{PortalNumber(2), PortalNumber(7), PortalNumber(11), PortalNumber(3),
+                                PortalNumber(8)}),
+                    ElementsAre(0, 0, 0, 1, 1))
+            << build;
+    }
+}
+
 TEST_F(BoardBuild, AMapThatCannotBePlayedIsReportedOnceAndNeverWon) {
     stage.assets.Write("Levels/Level_71.json", "{\"level\":");
     stage.assets.Write("Levels/Level_72.json", MatchMap().Portal(0, {2}).Portal(2, {2}).ToJson());

@@ -79,6 +79,20 @@ TEST_F(BoardMove, ADotSnapsOnlyWhenThePointerIsCloseToTheNode) {
     }
 }
 
+// In both, a loose node is drawn over or beside the target but lies nearer the viewer.
+TEST_F(BoardMove, AMoveLandsOnTheNodeItWasSentToWhateverIsDrawnOverIt) {
+    Open(TestMap().Path({0, 2}).Put(Red, {0}).Place(1, {1, 3, 1}));
+    Drag(0, 2);
+    EXPECT_EQ(Dots(), "2:Red");
+}
+
+TEST_F(BoardMove, APointerCloseToANodeDrawnAtTheTargetMakesTheSnap) {
+    Open(TestMap().Path({4, 5}).Put(Red, {4}).Place(0, {-1, 1.09f, 1}));
+    stage.Press(At(4));
+    stage.Hold(At(5) + Vector2(0, 0.55f));
+    EXPECT_EQ(Dots(), "5:Red");
+}
+
 TEST_F(BoardMove, APointerThatStaysDownCarriesTheDotOnAfterASnap) {
     Open(LoneDot());
     Pull(0, 1, 1);

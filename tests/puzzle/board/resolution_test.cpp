@@ -96,6 +96,21 @@ TEST_F(BoardResolution, AMergeThenSplitKeepsItsTimes) {
     ExpectAt(1.7f, [&] { return DotObjects() == 1; });
 }
 
+TEST_F(BoardResolution, ACentreThatSlidesIntoALaterCentreGoesWithTheSideDots) {
+    // The centre on 1 keeps its green, which the centre on 6 then takes with the dot on 7.
+    Open(MatchMap({Red, Green}).Path({1, 6, 7}).PutMixed({Green, Blue}, 6).Put(Green, {7}));
+    const Ref<Dot> first = DotOn(5);
+    const Ref<Dot> second = DotOn(6);
+    Move(5, 1);
+    ExpectAt(0.8f, [&] { return !first; });
+    EXPECT_EQ(Dots(), "1:Green 6:Blue");
+    EXPECT_TRUE(second);
+    ExpectAt(1.7f, [&] { return !second; });
+    Settle();
+    EXPECT_EQ(Dots(), "1:Green 6:Blue");
+    ExpectTidy();
+}
+
 TEST_F(BoardResolution, ASplitKeepsItsTimesAndPutsTheFirstColourOnTop) {
     Open(MatchMap().PutMixed({Blue, Red}, 0));
     const Ref<Dot> old = DotOn(0);
