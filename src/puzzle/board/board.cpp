@@ -103,9 +103,10 @@ bool Board::IsSettled() const {
     const bool busy = m_WasHidden || m_BuildPhase != BuildPhase::Done || m_IsPointerDown ||
                       m_RunningResolutions > 0 || m_EndgameCoroutine.IsRunning();
     const auto isAtRest = [&](const Ref<Dot>& dot) {
-        const Vector3 home = FindNode(dot->nodeIndex)->Object().Position();
-        return Distance2D(dot->Object().Position(), home) < kRestDistance &&
-               (dot->IsInteractable() || m_IsTutorial);
+        const NodeRuntime* node = FindNode(dot->nodeIndex);
+        const bool isHome =
+            !node || Distance2D(dot->Object().Position(), node->Object().Position()) < kRestDistance;
+        return isHome && (dot->IsInteractable() || m_IsTutorial);
     };
     return !busy && std::ranges::all_of(m_DotHandlers, isAtRest);
 }

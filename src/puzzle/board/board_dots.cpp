@@ -59,7 +59,8 @@ bool Board::CheckStackAtNode(NodeRuntime* node) {
 void Board::Land(Dot& dot) {
     if (IsHolding(dot)) CancelDrag();
     Tweens::KillWithin(dot.Object());
-    dot.Object().SetPosition(FindNode(dot.nodeIndex)->Object().Position());
+    if (const NodeRuntime* node = FindNode(dot.nodeIndex))
+        dot.Object().SetPosition(node->Object().Position());
 }
 
 void Board::DestroyDotsOutOfPlay() {

@@ -83,9 +83,11 @@ void Board::SplitDot(Dot& dot) {
     dot.OrderSortingOrder(Dot::kResolvingOrder);
     dot.Split();
 
+    // A dot whose node is gone splits into nothing.
     int order = Dot::kRestingOrder;
-    for (const DotColor color : dot.dotColors) {
-        Dot* part = InternalAttachDot(color, *FindNode(dot.nodeIndex));
+    const NodeRuntime* node = FindNode(dot.nodeIndex);
+    for (const DotColor color : node ? dot.dotColors : std::vector<DotColor>{}) {
+        Dot* part = InternalAttachDot(color, *node);
         if (!part) continue;
         part->Split();
         part->OrderSortingOrder(order--);

@@ -125,6 +125,25 @@ TEST_F(BoardResolution, ASplitKeepsItsTimesAndPutsTheFirstColourOnTop) {
     ExpectAt(1.3f, [&] { return !old; });
 }
 
+// No map leaves a dot without its node, but the sequences pass such a dot over rather than fail.
+TEST_F(BoardResolution, ADotWhoseNodeIsGoneIsPassedOver) {
+    Open(MatchMap().PutMixed({Blue, Red}, 0));
+    const Ref<Dot> stray = DotOn(0);
+    Move(5, 1);
+    stray->nodeIndex = 99;
+    Settle();
+    EXPECT_FALSE(stray);
+    EXPECT_EQ(Dots(), "1:Red 2:Red");
+
+    Open(TestMap().Path({0, 1, 5, 6}).Put(Red, {0, 6}).PutMixed({Blue, Red}, 5));
+    const Ref<Dot> centre = DotOn(5);
+    Move(0, 1);
+    centre->nodeIndex = 99;
+    Settle();
+    EXPECT_TRUE(centre);
+    EXPECT_EQ(Dots(), "1:Red 6:Red 99:Blue_Red");
+}
+
 TEST_F(BoardResolution, AFrozenDotStaysUntilAMatchTakesItAndItsNodeThaws) {
     Open(MatchMap().Freeze(0).Stack(0, {Blue}));
     Play(0, 1);
