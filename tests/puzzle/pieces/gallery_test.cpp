@@ -56,6 +56,16 @@ protected:
 
     bool IsJellyAt(Vector2 point) const { return BrightnessAt(point) > 0.45f; }
 
+    // Of the points of a grid `width` across about each place, how many differ strongly in brightness.
+    int DifferingPoints(Vector3 a, Vector3 b, float width) const {
+        int differing = 0;
+        for (int sample = 0; sample < 400; ++sample) {
+            const Vector3 offset = Vector3(sample % 20 - 10, sample / 20 - 10, 0) * (width / 20);
+            differing += std::abs(BrightnessAt(a + offset) - BrightnessAt(b + offset)) > 0.15f;
+        }
+        return differing;
+    }
+
     static void PlayEffect(std::string_view key, Vector3 position) {
         PoolManager::Instance->Take<PooledParticle>(key)->Play(position);
     }
@@ -79,6 +89,8 @@ TEST_F(Gallery, EveryPieceIsDrawnAndNoTwoSkinsShareAMark) {
         if (i % 2 == 1) AddDot(skins[i], Cell(i, 2.2f));
     }
     for (const std::size_t i : {2, 3, 8, 9}) lines[i]->Signal();
+    AddLine({AddNode(Cell(12, 4.8f)).nodeIndex, AddNode(Cell(12, 2.2f)).nodeIndex, Blue});
+    for (const int cell : {12, 13}) AddDot({Red}, Cell(cell, 3.5f));
 
     // The kinds of node, bare and under a dot.
     for (const float y : {-3.0f, -5.5f}) {
@@ -106,18 +118,19 @@ TEST_F(Gallery, EveryPieceIsDrawnAndNoTwoSkinsShareAMark) {
     Shoot("pieces");
     EXPECT_EQ(stage.log.Take(LogLevel::Notice), std::vector<std::string>());
 
-    // Without hue, any two dots differ strongly in a good part of their middles.
+    // Without hue, any two dots differ strongly in a good part of their middles, and so do the marks of any
+    // two coloured lines.
     for (int a = 0; a < std::ssize(skins); ++a) {
         for (int b = 0; b < a; ++b) {
-            int differing = 0;
-            for (int sample = 0; sample < 400; ++sample) {
-                const Vector3 offset = Vector3(sample % 20 - 10, sample / 20 - 10, 0) * 0.025f;
-                differing += std::abs(BrightnessAt(Cell(a, 6.5f) + offset) -
-                                      BrightnessAt(Cell(b, 6.5f) + offset)) > 0.15f;
-            }
-            EXPECT_GT(differing, 30) << "skins " << a << " and " << b;
+            EXPECT_GT(DifferingPoints(Cell(a, 6.5f), Cell(b, 6.5f), 0.5f), 30)
+                << "skins " << a << " and " << b;
+            if (b < 2) continue;
+            EXPECT_GT(DifferingPoints(Cell(a, 3.5f), Cell(b, 3.5f), 0.4f), 30)
+                << "lines " << a << " and " << b;
         }
     }
+    // A dot that passes over a line hides its mark.
+    EXPECT_LT(DifferingPoints(Cell(12, 3.5f), Cell(13, 3.5f), 0.5f), 50);
 }
 
 TEST_F(Gallery, ADragDrawsAnUnbrokenStrandToTheFingerInEveryDirection) {
