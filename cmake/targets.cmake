@@ -5,8 +5,8 @@ target_include_directories(precompiled PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(precompiled PUBLIC fmt::fmt glm::glm nlohmann_json::nlohmann_json)
 target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
 if(STRANDIX_SANITIZE)
-    add_library(keep_libraries_loaded OBJECT ${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.cpp)
-    target_link_libraries(precompiled INTERFACE $<TARGET_OBJECTS:keep_libraries_loaded>)
+    add_library(sanitized_runtime OBJECT ${PROJECT_SOURCE_DIR}/cmake/sanitized_runtime.cpp)
+    target_link_libraries(precompiled INTERFACE $<TARGET_OBJECTS:sanitized_runtime>)
 endif()
 
 # strandix_library(<name> <folder> [<library>...]): every source of the folder but main.cpp.
